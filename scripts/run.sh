@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up Tavro (packages, build) and starts the editor.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+tavro_install
+tavro_build
+exec "$TAVRO_BUILD/tavro" "$@"

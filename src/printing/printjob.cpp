@@ -1,0 +1,7 @@
+#include "printing/printjob.h"
+
+namespace tavro {
+
+void print_mnu_Click(Session &) {}
+
+} // namespace tavro

@@ -1,0 +1,10 @@
+#include "render/drawscr.h"
+
+namespace tavro {
+
+void DrawScr(const MapDocument &, const Surface &, Surface &canvas)
+{
+    canvas.clear();
+}
+
+} // namespace tavro
