@@ -1,5 +1,7 @@
 #include "dialogs/qtdialogs.h"
 
+#include "dialogs/qtforms.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -39,7 +41,11 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title,
 
 void QtDialogs::showModal(ModalForm &form)
 {
-    Q_UNUSED(form);
+    QWidget *p = m_parent;
+    if (execMainwindowForms(form, p) || execEditingForms(form, p) || execFilesForms(form, p)
+        || execGenerateForms(form, p) || execPrintingForms(form, p))
+        return;
+    qWarning("no window for this form");
 }
 
 } // namespace tavro

@@ -7,7 +7,13 @@ void Form1_Load(Session &s)
     s.doc.StartUp();
 }
 
-TwipPoint CenterForm(double, double, double, double) { return {0, 0}; }
+TwipPoint CenterForm(double screenWidth, double screenHeight, double windowWidth,
+                     double windowHeight)
+{
+    const qint64 top = IntDiv(screenHeight, 2) - IntDiv(windowHeight, 2);
+    const qint64 left = IntDiv(screenWidth, 2) - IntDiv(windowWidth, 2);
+    return {left, top};
+}
 void ShowRulerX(Session &) {}
 void ShowRulerY(Session &) {}
 void ResetView(Session &) {}

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace tavro {
+
+// Twips per screen pixel of the primary screen (15 at 96 dpi).
+double twipsPerPixel();
+// Places a top-level window in the middle of the primary screen by CenterForm, from its outer
+// size (frame, caption and menu bar included).
+void centerForm(QWidget *window);
+
+} // namespace tavro

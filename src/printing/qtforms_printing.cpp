@@ -1,0 +1,10 @@
+#include "dialogs/qtforms.h"
+
+namespace tavro {
+
+bool execPrintingForms(ModalForm &, QWidget *)
+{
+    return false;
+}
+
+} // namespace tavro
