@@ -1,0 +1,30 @@
+#include "editing/noteform.h"
+
+#include "editing/textrules.h"
+#include "mainwindow/session.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tavro {
+
+void NoteForm::Form7_Load()
+{
+    m_closed = false;
+    Text1 = m_session.doc.Notes(m_session.doc.NoteX, m_session.doc.NoteY);
+}
+
+void NoteForm::Command1_Click()
+{
+    // A note the map file cannot hold would be lost or garbled at the next save, so it is
+    // refused here while the user still has the text in front of them.
+    const QString bad = unstorableCharacter(Text1);
+    if (!bad.isEmpty()) {
+        m_session.dialogs.msgBox(unstorableMessage(bad), MsgButtons::Ok, MsgIcon::None,
+                                 u"注釈入力"_s);
+        return;
+    }
+    m_session.doc.Notes(m_session.doc.NoteX, m_session.doc.NoteY) = Text1;
+    m_closed = true;
+}
+
+} // namespace tavro
