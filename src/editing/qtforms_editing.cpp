@@ -1,9 +1,16 @@
 #include "dialogs/qtforms.h"
 
+#include "editing/form7.h"
+
 namespace tavro {
 
-bool execEditingForms(ModalForm &, QWidget *)
+bool execEditingForms(ModalForm &form, QWidget *parent)
 {
+    if (auto *note = dynamic_cast<NoteForm *>(&form)) {
+        Form7 window(*note, parent);
+        window.exec();
+        return true;
+    }
     return false;
 }
 

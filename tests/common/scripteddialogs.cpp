@@ -19,8 +19,8 @@ MsgAnswer ScriptedDialogs::msgBox(const QString &prompt, MsgButtons buttons, Msg
 QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title,
                                   const QString &defaultText)
 {
-    Q_UNUSED(title);
     inputPrompts << prompt;
+    inputTitles << title;
     inputDefaults << defaultText;
     if (inputs.empty()) {
         ++unexpected;

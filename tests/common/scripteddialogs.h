@@ -31,6 +31,7 @@ public:
 
     std::vector<AskedMessage> messages;
     QStringList inputPrompts;
+    QStringList inputTitles;
     QStringList inputDefaults;
     std::vector<const std::type_info *> shownForms;
     int unexpected = 0;
