@@ -1,0 +1,257 @@
+#include "editfixture.h"
+
+#include "dialogs/qtcenter.h"
+#include "dialogs/qtforms.h"
+#include "editing/form7.h"
+#include "editing/noteform.h"
+#include "editing/textrules.h"
+#include "render/surface.h"
+
+#include "testmain.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tavro;
+using namespace tavro::test;
+
+namespace {
+
+const QString TextPrompt = QStringLiteral(
+    "表示したい文字をテキストボックスに入力してください。\r全角文字なら１文字、半角なら２文字まで入力できます。");
+
+} // namespace
+
+class TestEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cellText_data()
+    {
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("two half-width") << u"X"_qs << u"ab"_qs << u"ab"_qs;
+        QTest::newRow("three half-width") << u"X"_qs << u"abc"_qs << u"ab"_qs;
+        QTest::newRow("one full-width") << u"X"_qs << u"宝"_qs << u"宝"_qs;
+        QTest::newRow("two full-width") << u"X"_qs << u"宝箱"_qs << u"宝"_qs;
+        QTest::newRow("half then full") << u"X"_qs << u"a箱"_qs << u"a"_qs;
+        QTest::newRow("full then half") << u"X"_qs << u"箱a"_qs << u"箱"_qs;
+        QTest::newRow("half-width kana") << u"X"_qs << u"ｱｲｳ"_qs << u"ｱｲ"_qs;
+        QTest::newRow("one half-width") << u"X"_qs << u"7"_qs << u"7"_qs;
+        QTest::newRow("empty or cancel keeps") << u"X"_qs << QString() << u"X"_qs;
+        QTest::newRow("default accepted") << u"XY"_qs << u"XY"_qs << u"XY"_qs;
+        QTest::newRow("long default from a file, cut") << u"長い文字"_qs << u"長い文字"_qs
+                                                       << u"長"_qs;
+    }
+    void cellText()
+    {
+        QFETCH(QString, old);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        EditFixture f;
+        f.d.MapData(5, 6).CellText = old;
+        f.tool(ToolText);
+        f.dialogs.inputs.push_back(typed);
+        const qint64 n = f.s.drawCount;
+        f.down(5, 6, 10, 10);
+        QCOMPARE(f.dialogs.inputPrompts, QStringList{TextPrompt});
+        QCOMPARE(f.dialogs.inputTitles, QStringList{u"文字入力"_qs});
+        QCOMPARE(f.dialogs.inputDefaults, QStringList{old});
+        QCOMPARE(f.d.MapData(5, 6).CellText, stored);
+        QCOMPARE(f.s.drawCount, n + 1);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(0));
+        QCOMPARE(f.dialogs.unexpected, 0);
+        f.up();
+    }
+
+    // A character the map file cannot hold is refused with a message; the cell keeps its text.
+    void cellTextRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("double quote") << u"\""_qs << u"\""_qs;
+        QTest::newRow("quote after a letter") << u"a\""_qs << u"\""_qs;
+        QTest::newRow("quote beyond the cut") << u"ab\""_qs << u"\""_qs;
+        QTest::newRow("accented letter") << u"é"_qs << u"é"_qs;
+        QTest::newRow("wave dash") << u"〜"_qs << u"〜"_qs;
+        QTest::newRow("emoji") << u"😀"_qs << u"😀"_qs;
+    }
+    void cellTextRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        EditFixture f;
+        f.d.MapData(5, 6).CellText = u"X"_qs;
+        f.tool(ToolText);
+        f.dialogs.inputs.push_back(typed);
+        f.down(5, 6, 10, 10);
+        QCOMPARE(f.d.MapData(5, 6).CellText, u"X"_qs);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        const AskedMessage &m = f.dialogs.messages[0];
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QCOMPARE(m.icon, MsgIcon::None);
+        QCOMPARE(m.title, u"文字入力"_qs);
+        QVERIFY2(m.prompt.contains(u"「"_qs + named + u"」"_qs), qPrintable(m.prompt));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void cp932Rule()
+    {
+        QCOMPARE(cellTextFromInput(u"ab"_qs), u"ab"_qs);
+        QCOMPARE(cellTextFromInput(QString()), QString());
+        QCOMPARE(unstorableCharacter(u"＂～①髙\\"_qs), QString());
+    }
+
+    void noteStrip()
+    {
+        EditFixture f;
+        f.d.Notes(5, 6) = u"古い注釈"_qs;
+        f.tool(ToolNote);
+        bool sawBox = false;
+        f.dialogs.onForm<NoteForm>([&](NoteForm &form) {
+            QCOMPARE(form.Text1, u"古い注釈"_qs);
+            QCOMPARE(f.d.NoteX, 5);
+            QCOMPARE(f.d.NoteY, 6);
+            // The red box round the pointer cell stays while the strip is open.
+            sawBox = f.redPixels() == 80 && f.pixel(100, 120) == Red && f.pixel(120, 140) == Red;
+            form.Text1 = u"一行目\n二行目"_qs;
+            form.Command1_Click();
+            QVERIFY(form.closed());
+        });
+        const qint64 n = f.s.drawCount;
+        f.down(5, 6, 3, 3);
+        QVERIFY(sawBox);
+        QCOMPARE(f.d.Notes(5, 6), u"一行目\n二行目"_qs);
+        QCOMPARE(f.s.drawCount, n + 1);
+        QCOMPARE(f.redPixels(), 0);
+        QCOMPARE(f.dialogs.shownForms.size(), std::size_t(1));
+
+        // OK without editing stores the same text; an emptied box removes the note.
+        f.dialogs.onForm<NoteForm>([](NoteForm &form) { form.Command1_Click(); });
+        f.down(5, 6, 3, 3);
+        QCOMPARE(f.d.Notes(5, 6), u"一行目\n二行目"_qs);
+        f.dialogs.onForm<NoteForm>([](NoteForm &form) {
+            form.Text1.clear();
+            form.Command1_Click();
+        });
+        f.down(5, 6, 3, 3);
+        QCOMPARE(f.d.Notes(5, 6), QString());
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(0));
+    }
+
+    // A refused OK leaves the strip open with the text as typed; the note keeps its old text
+    // until an OK that can be stored.
+    void noteRefused()
+    {
+        EditFixture f;
+        f.d.Notes(2, 3) = u"元"_qs;
+        f.tool(ToolNote);
+        f.dialogs.onForm<NoteForm>([&](NoteForm &form) {
+            form.Text1 = u"扉は\"赤\"\n😀"_qs;
+            form.Command1_Click();
+            QVERIFY(!form.closed());
+            QCOMPARE(form.Text1, u"扉は\"赤\"\n😀"_qs);
+            QCOMPARE(f.d.Notes(2, 3), u"元"_qs);
+            form.Text1 = u"扉は「赤」\n😀"_qs;
+            form.Command1_Click();
+            QVERIFY(!form.closed());
+            form.Text1 = u"扉は「赤」"_qs;
+            form.Command1_Click();
+            QVERIFY(form.closed());
+        });
+        f.down(2, 3, 10, 10);
+        QCOMPARE(f.d.Notes(2, 3), u"扉は「赤」"_qs);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
+        for (const AskedMessage &m : f.dialogs.messages) {
+            QCOMPARE(m.title, u"注釈入力"_qs);
+            QCOMPARE(m.buttons, MsgButtons::Ok);
+            QCOMPARE(m.icon, MsgIcon::None);
+        }
+        QVERIFY(f.dialogs.messages[0].prompt.contains(u"「\"」"_qs));
+        QVERIFY(f.dialogs.messages[1].prompt.contains(u"「😀」"_qs));
+    }
+
+    void noteRightButton()
+    {
+        EditFixture f;
+        f.d.Notes(2, 3) = u"a"_qs;
+        f.d.Notes(3, 3) = u"b"_qs;
+        f.tool(ToolNote);
+        f.move(2, 3, 5, 5);
+        QCOMPARE(f.s.form.Text1.Text, u"a"_qs);
+        f.down(2, 3, 5, 5, 2);
+        QVERIFY(f.d.Notes(2, 3).isEmpty());
+        QCOMPARE(f.s.form.Text1.Text, QString());
+        f.move(3, 3, 5, 5, 2);
+        QVERIFY(f.d.Notes(3, 3).isEmpty());
+        QCOMPARE(f.s.form.Text1.Text, QString());
+        QCOMPARE(f.dialogs.shownForms.size(), std::size_t(0));
+        // The left-held move does nothing.
+        f.d.Notes(4, 3) = u"c"_qs;
+        f.move(4, 3, 5, 5, 1);
+        QCOMPARE(f.d.Notes(4, 3), u"c"_qs);
+    }
+
+    // The strip's window: borderless, laid over the main window's bottom, OK stores.
+    void form7Window()
+    {
+        EditFixture f;
+        f.d.NoteX = 4;
+        f.d.NoteY = 9;
+        f.d.Notes(4, 9) = u"前"_qs;
+        QWidget main;
+        main.setGeometry(100, 50, 553, 510);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QPoint origin = main.frameGeometry().topLeft();
+        NoteForm form(f.s);
+        form.Form7_Load();
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            Form7 *w = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *candidate = qobject_cast<Form7 *>(top); candidate && candidate->isVisible())
+                    w = candidate;
+            if (!w)
+                return;
+            checkForm7(*w, origin, checked);
+            if (w->isVisible())
+                w->done(QDialog::Rejected);
+        });
+        QVERIFY(execEditingForms(form, &main));
+        QVERIFY(checked);
+        QVERIFY(form.closed());
+        QCOMPARE(f.d.Notes(4, 9), u"上\n下"_qs);
+    }
+
+private:
+    static void checkForm7(Form7 &w, QPoint origin, bool &checked)
+    {
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.size(), QSize(429, 37));
+        const double tpp = twipsPerPixel();
+        QCOMPARE(w.pos(), origin + QPoint(qRound(1135 / tpp), qRound(7635 / tpp)));
+        auto *text = w.findChild<QPlainTextEdit *>();
+        auto *ok = w.findChild<QPushButton *>();
+        QVERIFY(text && ok);
+        QCOMPARE(text->geometry(), QRect(0, 0, 393, 37));
+        QCOMPARE(ok->geometry(), QRect(392, 0, 37, 37));
+        QCOMPARE(ok->text(), u"ＯＫ"_qs);
+        QCOMPARE(text->font().pointSizeF(), interfaceFont(11.25).pointSizeF());
+        QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(text->toPlainText(), u"前"_qs);
+        // Esc does not close the strip: there is no cancel.
+        w.reject();
+        QVERIFY(w.isVisible());
+        text->setPlainText(u"上\n下"_qs);
+        ok->click();
+        QVERIFY(!w.isVisible());
+        checked = true;
+    }
+};
+
+TAVRO_TEST(TestEntry)
+#include "test_entry.moc"
