@@ -1,5 +1,7 @@
 #include "generate/cave.h"
 
+#include "generate/linemaze.h"
+
 namespace tavro {
 
 int DungeonRoomCount(const MapDocument &doc, RandomSource &random)
@@ -123,6 +125,13 @@ void CaveLayout(Session &s, DungeonWork &work)
     DungeonRooms(s.doc, s.random, work, N, s.doc.RoomCol, true);
     CaveCorridors(s, work);
     CaveCorridorWalls(s.doc, work);
+}
+
+void MazeDungeonLayout(MapDocument &doc, RandomSource &random, DungeonWork &work)
+{
+    LineMazeWalk(doc, random);
+    const int N = DungeonRoomCount(doc, random);
+    DungeonRooms(doc, random, work, N, 0, false);
 }
 
 } // namespace tavro

@@ -44,5 +44,7 @@ void CaveCorridors(Session &s, DungeonWork &work);
 void CaveCorridorWalls(MapDocument &doc, const DungeonWork &work);
 // Everything after the clearing and seeding: room count, rooms, corridors, corridor walls.
 void CaveLayout(Session &s, DungeonWork &work);
+// The maze plus dungeon after its clearing and seeding: the line maze, then rooms without fill.
+void MazeDungeonLayout(MapDocument &doc, RandomSource &random, DungeonWork &work);
 
 } // namespace tavro

@@ -81,10 +81,8 @@ void maze_dng_mnu_Click(Session &s)
         return;
     s.doc.ClearMap(EdgeWall, 0);
     s.random.seedFromTime();
-    LineMazeWalk(s.doc, s.random);
     DungeonWork work(s.doc);
-    const int N = DungeonRoomCount(s.doc, s.random);
-    DungeonRooms(s.doc, s.random, work, N, 0, false);
+    MazeDungeonLayout(s.doc, s.random, work);
     RndDone(s);
 }
 
