@@ -38,6 +38,8 @@ void runGenerator(benchmark::State &state)
     s.doc.MapX = 100;
     s.doc.MapY = 100;
     s.doc.MapExists = true;
+    s.doc.ViewX = 1;
+    s.doc.ViewY = 1;
     s.doc.ClearMap(EdgeNone, 0);
     quint32 seed = 1;
     qint64 repaints = 0;

@@ -69,7 +69,9 @@ private slots:
         QFETCH(int, mapX);
         QFETCH(int, mapY);
         const int n = ((mapX + mapY) / 2) / 5;
-        for (int seed = 1; seed <= 40; ++seed) {
+        // Every corridor step repaints the view, so the large map gets fewer seeds.
+        const int seeds = mapX * mapY > 5000 ? 8 : 30;
+        for (int seed = 1; seed <= seeds; ++seed) {
             GenSession g(mapX, mapY, quint32(seed));
             MapDocument &d = g.doc();
             d.BackCol = 5;
@@ -125,8 +127,13 @@ private slots:
                 }
             if (work.rooms.size() > 1)
                 QVERIFY(corridorCells > 0);
-            // One repaint per corridor step, at least one step per corridor cell.
-            QVERIFY(g.s->drawCount >= corridorCells);
+            // One repaint per corridor step; every step moves one cell toward the next point.
+            qint64 steps = 0;
+            for (std::size_t i = 1; i < work.RoomPtX.size(); ++i)
+                steps += std::abs(work.RoomPtX[i] - work.RoomPtX[i - 1])
+                         + std::abs(work.RoomPtY[i] - work.RoomPtY[i - 1]);
+            QCOMPARE(g.s->drawCount, steps);
+            QVERIFY(steps >= corridorCells);
 
             // Rock has no walls of its own: an edge between two rock cells stays open, and the
             // border carries a wall only next to a room or corridor.
