@@ -71,7 +71,7 @@ def steps(t, treads, edge, x0=0, x1=18):
 
 def dark_stairs():
     t = Tile()
-    steps(t, ['2', '3', '4', '5', 'k', 'k'], 'k', 2, 16)
+    steps(t, ['1', '2', '3', '4', '5', 'k'], 'k', 2, 16)
     t.rect(0, 0, 1, 18, '4')
     t.rect(17, 0, 18, 18, '4')
     for y in range(0, 19, 3):

@@ -34,8 +34,7 @@ def round_chest():
     t.ellipse(9.5, 9.5, 7.5, 6.6, 'r')
     t.only(lambda x, y: y < 16.8)
     t.rect(2, 10, 16, 16, 'R')
-    t.rect(3, 5, 5, 6, 'P')
-    t.set(4, 4, 'P'); t.set(5, 4, 'P')
+    t.shade(lambda x, y: x < 6.0 and y < 7.0 and x + y > 8.5, 'P')
     t.rect(2, 9, 16, 9, 'y')
     t.rect(2, 16, 16, 16, 'Y')
     for x in (5, 13):
@@ -362,29 +361,33 @@ def mirror():
 def fountain():
     t = layer()
     b = layer()
-    b.ellipse(9.5, 14.0, 8.6, 4.0, '2')
-    b.rect(1, 14, 18, 16, '2')
-    b.ellipse(9.5, 16.5, 8.6, 2.0, '3')
-    b.ellipse(9.5, 13.0, 7.2, 2.6, 'b')
-    b.ellipse(9.5, 13.4, 6.4, 2.0, 'C')
-    b.rect(8, 7, 11, 12, '2')
-    b.rect(8, 7, 8, 12, '1')
-    b.rect(11, 7, 11, 12, '3')
-    b.ellipse(9.5, 7.0, 4.0, 1.5, '2')
-    b.rect(6, 6, 13, 6, '1')
+    b.ellipse(9.5, 13.5, 8.6, 3.6, '2')
+    b.rect(1, 13, 17, 16, '3')
+    b.rect(1, 13, 1, 16, '2')
+    b.ellipse(9.5, 16.0, 8.0, 1.6, '3')
+    b.ellipse(9.5, 12.8, 7.0, 2.2, 'C')
+    b.ellipse(9.0, 12.4, 5.6, 1.3, 'c')
+    b.rect(8, 6, 11, 12, '2')
+    b.rect(8, 6, 8, 12, '1')
+    b.rect(11, 6, 11, 12, '3')
+    b.ellipse(9.5, 6.0, 4.2, 1.6, '2')
+    b.rect(6, 5, 13, 5, '1')
     b.outline()
     t.paste(b)
     w = layer()
     for side in (-1, 1):
-        pts = [(9.5 + side * 0.0, 1.5), (9.5 + side * 3.5, 1.0), (9.5 + side * 6.0, 3.5),
-               (9.5 + side * 7.0, 9.5)]
-        for a, c in zip(pts, pts[1:]):
-            w.thick(a[0], a[1], c[0], c[1], 1.3, 'c')
+        prev = None
+        for i in range(0, 21):
+            s = i / 20.0
+            x = 9.5 + side * 6.5 * s
+            y = 1.6 + 9.0 * s * s - 1.5 * s
+            if prev:
+                w.thick(prev[0], prev[1], x, y, 1.2, 'C')
+            prev = (x, y)
     w.rect(9, 1, 10, 5, 'c')
-    w.outline('b')
+    w.set(9, 0, 'w'); w.set(10, 0, 'w')
     t.paste(w)
-    t.set(9, 0, 'w'); t.set(10, 0, 'w')
-    t.set(4, 12, 'w'); t.set(15, 12, 'w'); t.set(9, 13, 'w')
+    t.set(3, 11, 'w'); t.set(16, 11, 'w'); t.set(2, 12, 'c'); t.set(17, 12, 'c')
     return t
 
 
