@@ -241,8 +241,8 @@ def spider():
             kx = knee[0] if side < 0 else 19.0 - knee[0]
             fx = foot[0] if side < 0 else 19.0 - foot[0]
             rx = root[0] if side < 0 else 19.0 - root[0]
-            legs.thick(rx, root[1], kx, knee[1], 1.5, 'k')
-            legs.thick(kx, knee[1], fx, foot[1], 1.3, 'k')
+            legs.thick(rx, root[1], kx, knee[1], 1.5, 'q')
+            legs.thick(kx, knee[1], fx, foot[1], 1.3, 'q')
     t.paste(legs)
     b = layer()
     b.disc(9.5, 12.0, 4.8, 'q')
