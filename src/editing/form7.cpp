@@ -13,7 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tavro {
 
 Form7::Form7(NoteForm &form, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::FramelessWindowHint | Qt::Dialog), m_form(form)
+    : QDialog(mainWindow, Qt::FramelessWindowHint | Qt::Dialog),
+      m_form(form)
 {
     setFixedSize(429, 37);
 

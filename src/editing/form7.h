@@ -20,7 +20,7 @@ public:
 
 public slots:
     // There is no cancel: Esc and the window manager's close leave the strip open.
-    void reject() override {}
+    void reject() override { }
 
 private:
     void Command1_Click();

@@ -16,7 +16,7 @@ class Session;
 class NoteForm : public ModalForm
 {
 public:
-    explicit NoteForm(Session &s) : m_session(s) {}
+    explicit NoteForm(Session &s) : m_session(s) { }
 
     // The text box's text; line breaks are "\n".
     QString Text1;

@@ -20,8 +20,8 @@ QByteArray encodeCp932(const QString &text, bool *failed)
 qsizetype characterLength(const QString &text, qsizetype i)
 {
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-               ? 2
-               : 1;
+        ? 2
+        : 1;
 }
 
 // The first n characters (whole code points, so a surrogate pair is never split).
@@ -70,9 +70,8 @@ QString unstorableCharacter(const QString &text)
 
 QString unstorableMessage(const QString &ch)
 {
-    return u"「%1」は地図ファイルに保存できない文字のため、入力できません。"_s.arg(ch)
-           + u'\r'
-           + u"ダブルクォーテーション（\"）と、シフトJISにない文字は使えません。"_s;
+    return u"「%1」は地図ファイルに保存できない文字のため、入力できません。"_s.arg(ch) + u'\r'
+        + u"ダブルクォーテーション（\"）と、シフトJISにない文字は使えません。"_s;
 }
 
 } // namespace tavro

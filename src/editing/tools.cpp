@@ -18,7 +18,7 @@ constexpr qint32 White = 0xFFFFFF;
 bool isEdgeTool(int tool)
 {
     return (tool >= ToolWall && tool <= ToolHiddenDoor) || tool == ToolOneSidedKeyDoor
-           || tool == ToolKeyDoor;
+        || tool == ToolKeyDoor;
 }
 
 bool isColourTool(int tool)
@@ -160,10 +160,10 @@ void clearNote(Session &s)
 
 void enterCellText(Session &s)
 {
-    const QString typed = s.dialogs.inputBox(
-        u"表示したい文字をテキストボックスに入力してください。"_s + u'\r'
-            + u"全角文字なら１文字、半角なら２文字まで入力できます。"_s,
-        u"文字入力"_s, pointerCell(s.doc).CellText);
+    const QString typed =
+        s.dialogs.inputBox(u"表示したい文字をテキストボックスに入力してください。"_s + u'\r'
+                               + u"全角文字なら１文字、半角なら２文字まで入力できます。"_s,
+                           u"文字入力"_s, pointerCell(s.doc).CellText);
     // A text the map file cannot hold is refused before it reaches the map, so the next save
     // writes what the user sees.
     const QString bad = unstorableCharacter(typed);
@@ -484,7 +484,8 @@ void hover(Session &s, int oldX, int oldY, int oldSide)
         if (cellChanged || oldSide != d.SideNo)
             s.DrawScr();
         const int gx = (d.SideNo == CornerTopRight || d.SideNo == CornerBottomRight) ? px + 20 : px;
-        const int gy = (d.SideNo == CornerBottomLeft || d.SideNo == CornerBottomRight) ? py + 20 : py;
+        const int gy =
+            (d.SideNo == CornerBottomLeft || d.SideNo == CornerBottomRight) ? py + 20 : py;
         c.circle(gx, gy, 3, MarkRed);
     }
 }
@@ -593,12 +594,24 @@ void Picture13_Click(Session &s, int index)
     int *sel = nullptr;
     int lastFrame = 0;
     switch (d.ToolMode) {
-    case ToolSpecialWall: sel = &d.SelWall; lastFrame = 9; break;
-    case ToolLine: sel = &d.SelWall; lastFrame = 10; break;
-    case ToolImage: sel = &d.SelImage; lastFrame = 12; break;
+    case ToolSpecialWall:
+        sel = &d.SelWall;
+        lastFrame = 9;
+        break;
+    case ToolLine:
+        sel = &d.SelWall;
+        lastFrame = 10;
+        break;
+    case ToolImage:
+        sel = &d.SelImage;
+        lastFrame = 12;
+        break;
     case ToolFill:
     case ToolOneSidedKeyDoor:
-    case ToolKeyDoor: sel = &d.SelColor; lastFrame = 6; break;
+    case ToolKeyDoor:
+        sel = &d.SelColor;
+        lastFrame = 6;
+        break;
     default: return;
     }
     *sel = index + 1;

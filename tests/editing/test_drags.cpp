@@ -38,8 +38,8 @@ Edges run(int x0, int y0, int x1, int y1)
 
 MapCell sample(int n)
 {
-    return MapCell{qint16(n), qint16(n + 1), n % 2 == 0, qint16(n + 2), QString::number(n),
-                   qint16(n % 28 + 1)};
+    return MapCell{qint16(n),     qint16(n + 1),      n % 2 == 0,
+                   qint16(n + 2), QString::number(n), qint16(n % 28 + 1)};
 }
 
 } // namespace
@@ -151,7 +151,8 @@ private slots:
             Picture13_Click(f.s, 10); // double line, code 21
             if (button == 2) {
                 for (const QPoint p : edges)
-                    (top ? f.d.MapData(p.x(), p.y()).TopEdge : f.d.MapData(p.x(), p.y()).LeftEdge) = 21;
+                    (top ? f.d.MapData(p.x(), p.y()).TopEdge : f.d.MapData(p.x(), p.y()).LeftEdge) =
+                        21;
                 f.d.MapData(9, 9).TopEdge = 21;
             }
             f.down(startCell.x(), startCell.y(), startOffset.x(), startOffset.y(), button);

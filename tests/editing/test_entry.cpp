@@ -18,8 +18,8 @@ using namespace tavro::test;
 
 namespace {
 
-const QString TextPrompt = QStringLiteral(
-    "表示したい文字をテキストボックスに入力してください。\r全角文字なら１文字、半角なら２文字まで入力できます。");
+const QString TextPrompt = QStringLiteral("表示したい文字をテキストボックスに入力してください。\r全"
+                                          "角文字なら１文字、半角なら２文字まで入力できます。");
 
 } // namespace
 
@@ -42,8 +42,8 @@ private slots:
         QTest::newRow("one half-width") << u"X"_qs << u"7"_qs << u"7"_qs;
         QTest::newRow("empty or cancel keeps") << u"X"_qs << QString() << u"X"_qs;
         QTest::newRow("default accepted") << u"XY"_qs << u"XY"_qs << u"XY"_qs;
-        QTest::newRow("long default from a file, cut") << u"長い文字"_qs << u"長い文字"_qs
-                                                       << u"長"_qs;
+        QTest::newRow("long default from a file, cut")
+            << u"長い文字"_qs << u"長い文字"_qs << u"長"_qs;
     }
     void cellText()
     {
@@ -213,7 +213,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             Form7 *w = nullptr;
             for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *candidate = qobject_cast<Form7 *>(top); candidate && candidate->isVisible())
+                if (auto *candidate = qobject_cast<Form7 *>(top);
+                    candidate && candidate->isVisible())
                     w = candidate;
             if (!w)
                 return;

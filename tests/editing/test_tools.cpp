@@ -46,7 +46,7 @@ private slots:
     void edgeTools_data()
     {
         QTest::addColumn<int>("tool");
-        QTest::addColumn<int>("page");   // 0: leave the page bar
+        QTest::addColumn<int>("page"); // 0: leave the page bar
         QTest::addColumn<int>("swatch"); // -1: leave the first swatch chosen
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("code");
@@ -272,12 +272,13 @@ private slots:
         QTest::addColumn<bool>("preview");
         QTest::addColumn<int>("enabledSwatches"); // swatches 0..n-1 enabled, the rest not
         QTest::newRow("wall") << int(ToolWall) << false << false << false << 0 << false << -1;
-        QTest::newRow("special") << int(ToolSpecialWall) << true << true << false << 0 << false << 10;
+        QTest::newRow("special") << int(ToolSpecialWall) << true << true << false << 0 << false
+                                 << 10;
         QTest::newRow("image") << int(ToolImage) << true << true << true << 13 << false << 13;
         QTest::newRow("fill") << int(ToolFill) << true << true << true << 4 << false << 7;
         QTest::newRow("key") << int(ToolKeyDoor) << true << true << true << 4 << false << 7;
-        QTest::newRow("one-sided key") << int(ToolOneSidedKeyDoor) << true << true << true << 4
-                                       << false << 7;
+        QTest::newRow("one-sided key")
+            << int(ToolOneSidedKeyDoor) << true << true << true << 4 << false << 7;
         QTest::newRow("line") << int(ToolLine) << true << true << false << 0 << false << 11;
         QTest::newRow("note") << int(ToolNote) << false << false << false << 0 << true << -1;
         QTest::newRow("copy") << int(ToolCopy) << false << false << false << 0 << false << -1;
