@@ -4,8 +4,8 @@
 #include "printing/printer.h"
 
 #include <QLocale>
-#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavro {
@@ -25,6 +25,37 @@ void fillCombo(ComboBoxState &c, QStringList entries, int defaultIndex)
     c.DefaultIndex = defaultIndex;
     c.Text = c.List.at(defaultIndex);
     c.ListIndex = defaultIndex;
+}
+
+// A quarter turn clockwise: pixel (x, y) of a W x H image goes to (H - 1 - y, x). Done in
+// tiles, so that both images are walked in cache-sized pieces.
+QImage turnClockwise(const QImage &src)
+{
+    const int W = src.width();
+    const int H = src.height();
+    QImage dst(H, W, QImage::Format_RGB32);
+    if (dst.isNull() || src.format() != QImage::Format_RGB32)
+        return QImage();
+    dst.setDotsPerMeterX(src.dotsPerMeterY());
+    dst.setDotsPerMeterY(src.dotsPerMeterX());
+    const uchar *from = src.constBits();
+    uchar *to = dst.bits();
+    const qsizetype fromStride = src.bytesPerLine();
+    const qsizetype toStride = dst.bytesPerLine();
+    constexpr int Tile = 64;
+    for (int y0 = 0; y0 < H; y0 += Tile) {
+        const int y1 = std::min(H, y0 + Tile);
+        for (int x0 = 0; x0 < W; x0 += Tile) {
+            const int x1 = std::min(W, x0 + Tile);
+            for (int y = y0; y < y1; ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(from + y * fromStride);
+                const int column = H - 1 - y;
+                for (int x = x0; x < x1; ++x)
+                    reinterpret_cast<QRgb *>(to + x * toStride)[column] = row[x];
+            }
+        }
+    }
+    return dst;
 }
 
 int chosen(const ComboBoxState &c)
@@ -312,8 +343,7 @@ bool PrintForm::preparePicture()
 
     const int paper = chosen(Combo1);
     if (paper == 2 || paper == 3) {
-        // A quarter turn clockwise: canvas pixel (x, y) goes to (H - 1 - y, x).
-        const QImage turned = Picture1.image().transformed(QTransform().rotate(90));
+        const QImage turned = turnClockwise(Picture1.image());
         if (turned.isNull()) {
             tooLarge();
             return false;
