@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -28,6 +30,37 @@ QRect tw(int left, int top, int width, int height)
     const auto px = [](int t) { return int(std::lround(t / 15.0)); };
     return QRect(px(left), px(top), px(width), px(height));
 }
+
+// The label on the line of the four range boxes. Its caption places each word by blanks in the
+// font it was made for; in any other font the words are put just left of their boxes instead.
+class RangeLabel : public QLabel
+{
+public:
+    RangeLabel(const QString &caption, std::array<int, 4> boxLefts, QWidget *parent)
+        : QLabel(caption, parent), m_boxLefts(boxLefts)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        static const QRegularExpression gap(u"[ \u3000]{2,}"_s);
+        const QStringList words = text().split(gap, Qt::SkipEmptyParts);
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(foregroundRole()));
+        const QFontMetrics fm(font());
+        for (qsizetype i = 0; i < words.size() && i < 4; ++i) {
+            const int right = m_boxLefts[std::size_t(i)] - x() - 2;
+            const int left = right - fm.horizontalAdvance(words[i]);
+            p.drawText(QRect(left, 0, right - left, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       words[i]);
+        }
+    }
+
+private:
+    std::array<int, 4> m_boxLefts;
+};
 
 template<typename W>
 W *place(W *widget, const QRect &r)
@@ -83,10 +116,13 @@ Form5::Form5(PrintForm &form, QWidget *parent)
         m_form.Check2_Click();
         refresh();
     });
-    // The label lies under the four boxes; its spaces put each word just left of its box.
-    place(new QLabel(u"Ｓｔａｒｔ　Ｘ　 　　　　Ｙ　　　　　　→　Ｅｎｄ　Ｘ　　　 　　Ｙ"_s, frame4),
-          tw(240, 600, 4575, 195));
     const std::array<int, 4> boxLeft{1020, 1800, 3420, 4200};
+    std::array<int, 4> boxLeftPx{};
+    for (std::size_t i = 0; i < 4; ++i)
+        boxLeftPx[i] = tw(boxLeft[i], 0, 0, 0).left();
+    place(new RangeLabel(u"Ｓｔａｒｔ　Ｘ　 　　　　Ｙ　　　　　　→　Ｅｎｄ　Ｘ　　　 　　Ｙ"_s,
+                         boxLeftPx, frame4),
+          tw(240, 600, 4575, 195));
     for (int i = 1; i <= 4; ++i) {
         auto *box = place(new QLineEdit(frame4), tw(boxLeft[std::size_t(i - 1)], 540, 435, 270));
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &text) {
