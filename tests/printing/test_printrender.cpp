@@ -2,8 +2,6 @@
 
 #include "testmain.h"
 
-#include "render/figures.h"
-
 using namespace tavro;
 using namespace Qt::StringLiterals;
 
@@ -46,17 +44,6 @@ QSizeF fixedMeasure(const QString &)
     return QSizeF(17, 16);
 }
 
-bool figuresDrawn()
-{
-    MapDocument doc;
-    doc.StartUp();
-    Surface s(40, 40);
-    MapCell cell;
-    cell.FillCol = 5;
-    drawFill(s, 10, 10, cell, FigureColors{doc.ColTab, doc.LineCol}, FigureStyle::print(20, 20));
-    return s.pixel(15, 15) != s.backColor();
-}
-
 } // namespace
 
 class TestPrintRender : public QObject
@@ -93,8 +80,6 @@ private slots:
 
     void rangeShowsOnlyItsCellsAndItsBorders()
     {
-        if (!figuresDrawn())
-            QSKIP("the cell figures are not drawn yet");
         // Columns 5..9, rows 3..3: the cells around the block carry everything.
         Canvas c(5, 1, 4, 2);
         for (int x = 3; x <= 11; ++x) {
