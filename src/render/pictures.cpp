@@ -232,8 +232,8 @@ QImage titlePicture(const Surface &blueSheet)
     m.put(13, 10, 92);
     m.put(16, 11, 69);
     // The round room below the first one, reached through its door.
-    m.vWall(3, 6, 6);
-    m.vWall(4, 6, 6);
+    m.vWall(3, 5, 6);
+    m.vWall(4, 5, 6);
     static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
     static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
     for (int k = 0; k < 12; ++k)
@@ -246,7 +246,6 @@ QImage titlePicture(const Surface &blueSheet)
     m.put(14, 3, 135);
     m.put(15, 3, 136);
     drawSampleMap(title, ox, oy, m, sheet, grid, ink);
-    // The corridor meets the round room where its wall leaves the grid.
     return title.image();
 }
 

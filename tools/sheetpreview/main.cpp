@@ -76,17 +76,17 @@ QImage pieceSamples(const Surface &sheet)
     // A room with rounded corners (radius one cell), walls on the grid lines.
     m.hWall(18, 21, 1);
     m.hWall(18, 21, 5);
-    m.vWall(17, 2, 4);
-    m.vWall(23, 2, 4);
+    m.vWall(17, 2, 3);
+    m.vWall(23, 2, 3);
     m.put(17, 1, 133);
     m.put(22, 1, 134);
-    m.put(17, 5, 135);
-    m.put(22, 5, 136);
+    m.put(17, 4, 135);
+    m.put(22, 4, 136);
     // A room with wide rounded corners (radius two cells).
     m.hWall(3, 6, 7);
-    m.hWall(3, 6, 14);
-    m.vWall(1, 9, 11);
-    m.vWall(9, 9, 11);
+    m.hWall(3, 6, 12);
+    m.vWall(1, 9, 9);
+    m.vWall(9, 9, 9);
     for (int k : {0, 1, 4}) // top-left
         m.put(1 + ringX[k], 7 + ringY[k], 144 + k);
     for (int k : {2, 3, 5}) // top-right
@@ -95,37 +95,35 @@ QImage pieceSamples(const Surface &sheet)
         m.put(1 + ringX[k], 8 + ringY[k], 144 + k);
     for (int k : {7, 10, 11}) // bottom-right
         m.put(5 + ringX[k], 8 + ringY[k], 144 + k);
-    // A corridor one cell wide: in from the left in row 8, round the grid point (14, 10) down
-    // into column 14, then round the grid point (16, 12) (the other way) out to the right.
-    m.hWall(10, 12, 8);
-    m.hWall(10, 12, 9);
-    m.put(13, 8, 145);
+    // A corridor one cell wide: east along row 8, a wide bend round the grid point (14, 10)
+    // (inner wall 134, outer wall 146, 147, 149) south into column 15, then a tight bend
+    // (outer wall 135, sharp inner corner) east along row 11.
+    m.hWall(10, 13, 8);
+    m.hWall(10, 13, 9);
     m.put(14, 8, 146);
     m.put(15, 8, 147);
-    m.put(14, 9, 134);
     m.put(15, 9, 149);
-    m.vWall(14, 10, 10);
+    m.put(14, 9, 134);
+    m.vWall(15, 10, 10);
     m.vWall(16, 10, 10);
-    // ... a one-cell bend for the second turn: outer wall 135, inner corner sharp.
-    m.put(14, 11, 135);
-    m.vWall(15, 11, 11, 0);
-    m.hWall(15, 17, 11);
-    m.hWall(15, 17, 12);
+    m.put(15, 11, 135);
+    m.hWall(16, 17, 11);
+    m.hWall(16, 17, 12);
     // A wall with two alcoves, and a path along the cells' centres with small bends.
     m.hWall(18, 23, 8);
     m.topAt(19, 8) = 0;
     m.topAt(22, 8) = 0;
     m.put(19, 8, 159);
     m.put(22, 7, 160);
-    m.put(18, 11, 140);
+    m.put(18, 11, 137);
     m.put(19, 11, 163);
     m.put(20, 11, 163);
-    m.put(21, 11, 139);
+    m.put(21, 11, 138);
     m.put(21, 12, 164);
-    m.put(21, 13, 138);
+    m.put(21, 13, 140);
     m.put(20, 13, 163);
     m.put(19, 13, 163);
-    m.put(18, 13, 137);
+    m.put(18, 13, 139);
     m.put(18, 12, 164);
     // Diagonals and black tiles.
     m.put(1, 15, 131);
@@ -170,7 +168,13 @@ int main(int argc, char **argv)
     save(form.Picture6.image(), QStringLiteral("sheet_x4.png"), 4);
     save(allTiles(form.Picture6, -1), QStringLiteral("tiles_x2.png"), 2);
     save(allTiles(form.Picture6, 0x80FFFF), QStringLiteral("tiles_on_fill_x2.png"), 2);
-    save(pieceSamples(form.Picture6), QStringLiteral("pieces_x3.png"), 3);
+    const QImage pieces = pieceSamples(form.Picture6);
+    save(pieces, QStringLiteral("pieces_x3.png"), 3);
+    // Close-ups of where pieces meet straight walls: the corridor's bends, a rounded corner.
+    save(pieces.copy(20 + 20 * 12, 20 + 20 * 7, 20 * 6 + 1, 20 * 6 + 1),
+         QStringLiteral("corridor_x8.png"), 8);
+    save(pieces.copy(20 + 20 * 16, 20 + 20 * 0, 20 * 4 + 1, 20 * 3 + 1),
+         QStringLiteral("corner_x8.png"), 8);
     save(buttonColumn(form), QStringLiteral("buttons_x2.png"), 2);
     save(form.Picture5.image(), QStringLiteral("wallicons_x4.png"), 4);
     save(form.Picture1.shown(), QStringLiteral("title.png"), 1);
