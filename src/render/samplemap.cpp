@@ -1,6 +1,7 @@
 #include "render/samplemap.h"
 
 #include "document/mapdocument.h"
+#include "render/tilesheet.h"
 
 namespace tavro {
 
@@ -35,10 +36,10 @@ void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sh
             const int n = map.tileAt(i, j);
             if (n < 1 || n > 169)
                 continue;
-            const int q = (n - 1) / 13, r = (n - 1) % 13;
+            const QPoint w = tileOnWhite(n), b = tileOnBlack(n);
             const int X = ox + CellPx * i, Y = oy + CellPx * j;
-            s.blt(X + 1, Y + 1, TilePx, TilePx, sheet, 38 * q + 19, 19 * r, Surface::Rop::Or);
-            s.blt(X + 1, Y + 1, TilePx, TilePx, sheet, 38 * q, 19 * r, Surface::Rop::And);
+            s.blt(X + 1, Y + 1, TilePx, TilePx, sheet, b.x(), b.y(), Surface::Rop::Or);
+            s.blt(X + 1, Y + 1, TilePx, TilePx, sheet, w.x(), w.y(), Surface::Rop::And);
         }
     }
     for (int j = 0; j <= map.rows; ++j) {

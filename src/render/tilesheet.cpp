@@ -23,6 +23,17 @@ void replaceBlue(Surface &sheet, int xFrom, int xTo, int yTo, qint32 color)
 
 } // namespace
 
+QPoint tileOnWhite(int tile)
+{
+    const int pair = (tile - 1) / SheetRows, row = (tile - 1) % SheetRows;
+    return QPoint(2 * TilePx * pair, TilePx * row);
+}
+
+QPoint tileOnBlack(int tile)
+{
+    return tileOnWhite(tile) + QPoint(TilePx, 0);
+}
+
 void drawLetterBlock(Surface &block)
 {
     block.setSize(3 * 2 * TilePx, SheetRows * TilePx);

@@ -6,6 +6,8 @@
 #include "document/mapdocument.h"
 #include "mainwindow/form1state.h"
 
+#include <QPoint>
+
 namespace tavro {
 
 // Loads every picture compiled into the program into the form: the sheet with its coloured
@@ -16,6 +18,10 @@ void loadPictures(Form1State &form);
 QImage windowIcon();
 // Recomposes pairs 0..2 in ColTab(FontCol) and 10..12 in ColTab(LineCol).
 void RecolorTiles(const MapDocument &doc, Form1State &form);
+
+// The top-left corners of tile 1..169's on-white and on-black halves in the sheet.
+QPoint tileOnWhite(int tile);
+QPoint tileOnBlack(int tile);
 
 // The pure blue of the stored blocks (0xBBGGRR), which the recolouring replaces.
 constexpr qint32 TileBlue = 0xFF0000;
