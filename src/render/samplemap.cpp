@@ -24,7 +24,7 @@ void SampleMap::vWall(int x, int y1, int y2, int code)
 }
 
 void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sheet,
-                   qint32 gridColor, qint32 lineColor)
+    qint32 gridColor, qint32 lineColor)
 {
     const int w = map.cols * CellPx, h = map.rows * CellPx;
     for (int i = 0; i <= map.cols; ++i)

@@ -36,8 +36,8 @@ void composePicturePair(Surface &sheet, int pair, const QImage &picture);
 // RecolorTiles on a sheet with the two colours given: copies the blue blocks in again, then
 // replaces pure blue by fontColor in the letter pairs (x 0..95) and by lineColor in the line-art
 // pairs (x 380..494).
-void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt,
-                  qint32 fontColor, qint32 lineColor);
+void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt, qint32 fontColor,
+    qint32 lineColor);
 // The picture of coloured pair 3..9 compiled into the program, or a null image.
 QImage picturePairAsset(int pair);
 

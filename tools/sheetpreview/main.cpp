@@ -23,8 +23,8 @@ QString g_dir;
 
 void save(const QImage &img, const QString &name, int scale)
 {
-    const QImage out = img.scaled(img.width() * scale, img.height() * scale, Qt::IgnoreAspectRatio,
-                                  Qt::FastTransformation);
+    const QImage out = img.scaled(
+        img.width() * scale, img.height() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString path = g_dir + u'/' + name;
     if (!out.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -42,7 +42,8 @@ QImage allTiles(const Surface &sheet, qint32 fill)
     if (fill >= 0)
         for (int j = 0; j < 13; ++j)
             for (int i = 0; i < 13; ++i)
-                s.fillBox(20 + 20 * i + 1, 20 + 20 * j + 1, 20 + 20 * i + 19, 20 + 20 * j + 19, fill);
+                s.fillBox(
+                    20 + 20 * i + 1, 20 + 20 * j + 1, 20 + 20 * i + 19, 20 + 20 * j + 19, fill);
     drawSampleMap(s, 20, 20, m, sheet, 0xC0C0C0, 0x000000);
     return s.image();
 }
@@ -69,8 +70,8 @@ QImage pieceSamples(const Surface &sheet)
     m.put(8, 2, 135);
     m.put(9, 2, 136);
     // Four-cell circle round the grid point (14, 3).
-    static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
-    static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
+    static constexpr int ringX[12] = { 0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3 };
+    static constexpr int ringY[12] = { 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3 };
     for (int k = 0; k < 12; ++k)
         m.put(12 + ringX[k], 1 + ringY[k], 144 + k);
     // A room with rounded corners (radius one cell), walls on the grid lines.
@@ -87,13 +88,13 @@ QImage pieceSamples(const Surface &sheet)
     m.hWall(3, 6, 12);
     m.vWall(1, 9, 9);
     m.vWall(9, 9, 9);
-    for (int k : {0, 1, 4}) // top-left
+    for (int k : { 0, 1, 4 }) // top-left
         m.put(1 + ringX[k], 7 + ringY[k], 144 + k);
-    for (int k : {2, 3, 5}) // top-right
+    for (int k : { 2, 3, 5 }) // top-right
         m.put(5 + ringX[k], 7 + ringY[k], 144 + k);
-    for (int k : {6, 8, 9}) // bottom-left
+    for (int k : { 6, 8, 9 }) // bottom-left
         m.put(1 + ringX[k], 8 + ringY[k], 144 + k);
-    for (int k : {7, 10, 11}) // bottom-right
+    for (int k : { 7, 10, 11 }) // bottom-right
         m.put(5 + ringX[k], 8 + ringY[k], 144 + k);
     // A corridor one cell wide: east along row 8, a wide bend round the grid point (14, 10)
     // (inner wall 134, outer wall 146, 147, 149) south into column 15, then a tight bend
@@ -140,7 +141,7 @@ QImage buttonColumn(const Form1State &form)
     QImage img(2 * 75 + 12, 17 * 24 + 4, QImage::Format_RGB32);
     img.fill(QColor(0x40, 0x40, 0x40));
     QPainter p(&img);
-    static constexpr int order[17] = {0, 1, 2, 3, 4, 5, 6, 14, 13, 7, 8, 9, 10, 12, 15, 16, 11};
+    static constexpr int order[17] = { 0, 1, 2, 3, 4, 5, 6, 14, 13, 7, 8, 9, 10, 12, 15, 16, 11 };
     for (int r = 0; r < 17; ++r) {
         p.drawImage(4, 4 + 24 * r, form.Picture3[std::size_t(order[r])]);
         p.drawImage(8 + 75, 4 + 24 * r, form.Picture4[std::size_t(order[r])]);
@@ -172,9 +173,9 @@ int main(int argc, char **argv)
     save(pieces, QStringLiteral("pieces_x3.png"), 3);
     // Close-ups of where pieces meet straight walls: the corridor's bends, a rounded corner.
     save(pieces.copy(20 + 20 * 12, 20 + 20 * 7, 20 * 6 + 1, 20 * 6 + 1),
-         QStringLiteral("corridor_x8.png"), 8);
+        QStringLiteral("corridor_x8.png"), 8);
     save(pieces.copy(20 + 20 * 16, 20 + 20 * 0, 20 * 4 + 1, 20 * 3 + 1),
-         QStringLiteral("corner_x8.png"), 8);
+        QStringLiteral("corner_x8.png"), 8);
     save(buttonColumn(form), QStringLiteral("buttons_x2.png"), 2);
     save(form.Picture5.image(), QStringLiteral("wallicons_x4.png"), 4);
     save(form.Picture1.shown(), QStringLiteral("title.png"), 1);
