@@ -44,7 +44,8 @@ namespace {
 //                 edge make a circle one cell across around the edge's midpoint.
 //   163, 164      horizontal and vertical centre lines, which join the small quarters 137..140.
 //   141..143, 156, 165..169  black.
-struct Figure {
+struct Figure
+{
     enum Kind { Circle, Line } kind;
     int x1, y1; // circle centre, or line start
     int r; // circle radius
@@ -53,61 +54,42 @@ struct Figure {
 
 constexpr Figure circle(int cx, int cy, int r)
 {
-    return { Figure::Circle, cx, cy, r, 0, 0 };
+    return {Figure::Circle, cx, cy, r, 0, 0};
 }
 constexpr Figure segment(int x1, int y1, int x2, int y2)
 {
-    return { Figure::Line, x1, y1, 0, x2, y2 };
+    return {Figure::Line, x1, y1, 0, x2, y2};
 }
 
 Figure pieceFigure(int tile, bool &ok)
 {
     ok = true;
     switch (tile) {
-    case 131:
-        return segment(1, 1, 19, 19);
-    case 132:
-        return segment(19, 1, 1, 19);
-    case 133:
-        return circle(20, 20, 19);
-    case 134:
-        return circle(0, 20, 19);
-    case 135:
-        return circle(20, 0, 19);
-    case 136:
-        return circle(0, 0, 19);
-    case 137:
-        return circle(20, 20, 10);
-    case 138:
-        return circle(0, 20, 10);
-    case 139:
-        return circle(20, 0, 10);
-    case 140:
-        return circle(0, 0, 10);
-    case 157:
-        return circle(10, 10, 9);
-    case 158:
-        return circle(10, 10, 4);
-    case 159:
-        return circle(10, 0, 9);
-    case 160:
-        return circle(10, 20, 9);
-    case 161:
-        return circle(0, 10, 9);
-    case 162:
-        return circle(20, 10, 9);
-    case 163:
-        return segment(1, 10, 19, 10);
-    case 164:
-        return segment(10, 1, 10, 19);
-    default:
-        break;
+    case 131: return segment(1, 1, 19, 19);
+    case 132: return segment(19, 1, 1, 19);
+    case 133: return circle(20, 20, 19);
+    case 134: return circle(0, 20, 19);
+    case 135: return circle(20, 0, 19);
+    case 136: return circle(0, 0, 19);
+    case 137: return circle(20, 20, 10);
+    case 138: return circle(0, 20, 10);
+    case 139: return circle(20, 0, 10);
+    case 140: return circle(0, 0, 10);
+    case 157: return circle(10, 10, 9);
+    case 158: return circle(10, 10, 4);
+    case 159: return circle(10, 0, 9);
+    case 160: return circle(10, 20, 9);
+    case 161: return circle(0, 10, 9);
+    case 162: return circle(20, 10, 9);
+    case 163: return segment(1, 10, 19, 10);
+    case 164: return segment(10, 1, 10, 19);
+    default: break;
     }
     if (tile >= 144 && tile <= 155) {
         // The cell's place (bx, by) in the 4 x 4 block around the circle's centre, which lies
         // at the block's middle grid point (40, 40).
-        static constexpr int ringX[12] = { 0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3 };
-        static constexpr int ringY[12] = { 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3 };
+        static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
+        static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
         const int k = tile - 144;
         return circle(40 - 20 * ringX[k], 40 - 20 * ringY[k], 39);
     }
@@ -133,8 +115,8 @@ std::vector<std::pair<int, int>> circleChain(int cx, int cy, int r)
     };
     for (int i = 0; i <= n; ++i) {
         const double a = i * (2 * 3.14159265358979323846 / n);
-        const std::pair<int, int> p { cx + roundHalfUp(r * std::cos(a)),
-            cy + roundHalfUp(r * std::sin(a)) };
+        const std::pair<int, int> p{cx + roundHalfUp(r * std::cos(a)),
+                                    cy + roundHalfUp(r * std::sin(a))};
         if (!chain.empty() && chain.back() == p)
             continue;
         while (chain.size() >= 2 && touches(chain[chain.size() - 2], p))
@@ -162,7 +144,7 @@ std::vector<std::pair<int, int>> linePiecePixels(int tile)
         // cell offsets 1..19 are the tile's pixels 0..18
         if (x < 1 || x > 19 || y < 1 || y > 19)
             return;
-        const std::pair<int, int> p { x - 1, y - 1 };
+        const std::pair<int, int> p{x - 1, y - 1};
         if (std::find(out.begin(), out.end(), p) == out.end())
             out.push_back(p);
     };

@@ -18,8 +18,8 @@ namespace {
 QColor mix(const QColor &a, const QColor &b, double t)
 {
     return QColor(int(a.red() + (b.red() - a.red()) * t + 0.5),
-        int(a.green() + (b.green() - a.green()) * t + 0.5),
-        int(a.blue() + (b.blue() - a.blue()) * t + 0.5));
+                  int(a.green() + (b.green() - a.green()) * t + 0.5),
+                  int(a.blue() + (b.blue() - a.blue()) * t + 0.5));
 }
 
 // The top-edge figure of an edge code along the line y = Y from x = X, as the map draws it.
@@ -31,12 +31,8 @@ void drawTopEdgeFigure(Surface &s, int X, int Y, int code, qint32 c)
     if (wallLine)
         l(0, 0, 20, 0);
     switch (code) {
-    case 2:
-        s.circle(X + 10, Y, 3, c);
-        break;
-    case 3:
-        b(7, -3, 13, 3);
-        break;
+    case 2: s.circle(X + 10, Y, 3, c); break;
+    case 3: b(7, -3, 13, 3); break;
     case 4:
         b(5, -3, 7, 3);
         b(13, -3, 15, 3);
@@ -60,9 +56,7 @@ void drawTopEdgeFigure(Surface &s, int X, int Y, int code, qint32 c)
         b(5, -4, 15, -2);
         b(5, 4, 15, 2);
         break;
-    case 19:
-        s.fillBox(X, Y - 1, X + 20, Y + 1, c);
-        break;
+    case 19: s.fillBox(X, Y - 1, X + 20, Y + 1, c); break;
     case 20:
         l(3, 0, 6, 0);
         l(9, 0, 12, 0);
@@ -72,15 +66,14 @@ void drawTopEdgeFigure(Surface &s, int X, int Y, int code, qint32 c)
         l(0, -1, 20, -1);
         l(0, 1, 20, 1);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 // The letter glyphs of the letter block, scaled up: one glyph pixel becomes a scale by scale
 // square. Returns the advance in pixels.
-int drawGlyph(
-    QPainter &p, const Surface &letters, int tile, int x, int y, int scale, const QColor &color)
+int drawGlyph(QPainter &p, const Surface &letters, int tile, int x, int y, int scale,
+              const QColor &color)
 {
     const int q = (tile - 1) / 13, r = (tile - 1) % 13;
     int right = -1, leftmost = TilePx;
@@ -100,7 +93,7 @@ int drawGlyph(
 }
 
 int drawWord(QPainter &p, const Surface &letters, const QString &word, int x, int y, int scale,
-    int spacing, const QColor &color)
+             int spacing, const QColor &color)
 {
     for (const QChar ch : word) {
         if (ch == u' ') {
@@ -123,9 +116,10 @@ int wordWidth(const Surface &letters, const QString &word, int scale, int spacin
 
 QString toolButtonCaption(int index)
 {
-    static const std::array<const char16_t *, 17> captions = { u"壁", u"特殊壁", u"片道(壁)",
-        u"片道(無)", u"ドア", u"片ドア", u"ドア(隠)", u"画像", u"暗闇", u"文字入力", u"塗潰し",
-        u"消去", u"直線", u"片ドア(鍵)", u"ドア(鍵)", u"注釈入力", u"コピー" };
+    static const std::array<const char16_t *, 17> captions = {
+        u"壁",       u"特殊壁",     u"片道(壁)", u"片道(無)", u"ドア",   u"片ドア",
+        u"ドア(隠)", u"画像",       u"暗闇",     u"文字入力", u"塗潰し", u"消去",
+        u"直線",     u"片ドア(鍵)", u"ドア(鍵)", u"注釈入力", u"コピー"};
     if (index < 0 || index >= int(captions.size()))
         return QString();
     return QString::fromUtf16(captions[std::size_t(index)]);
@@ -163,7 +157,7 @@ QImage toolButtonPicture(int index, bool selected)
 
 int wallKindIconCode(int row)
 {
-    static constexpr std::array<int, 11> codes = { 2, 3, 4, 5, 6, 7, 8, 19, 20, 21, 1 };
+    static constexpr std::array<int, 11> codes = {2, 3, 4, 5, 6, 7, 8, 19, 20, 21, 1};
     return row >= 0 && row < 11 ? codes[std::size_t(row)] : 0;
 }
 
@@ -265,8 +259,8 @@ QImage titlePicture(const Surface &blueSheet)
     // The round room below the first one, reached through its door.
     m.vWall(3, 5, 6);
     m.vWall(4, 5, 6);
-    static constexpr int ringX[12] = { 0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3 };
-    static constexpr int ringY[12] = { 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3 };
+    static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
+    static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
     for (int k = 0; k < 12; ++k)
         m.put(1 + ringX[k], 7 + ringY[k], 144 + k);
     m.put(2, 8, 118);
@@ -287,10 +281,10 @@ QImage drawWindowIcon()
     QPainter p(&img);
     // Frames of the corridor's segments, nearest first: each one a step further away.
     constexpr int frames = 5;
-    const std::array<int, frames> half = { 21, 14, 9, 6, 4 };
+    const std::array<int, frames> half = {21, 14, 9, 6, 4};
     auto rect = [&](int k) {
         return QRect(21 - half[std::size_t(k)], 21 - half[std::size_t(k)], 2 * half[std::size_t(k)],
-            2 * half[std::size_t(k)]);
+                     2 * half[std::size_t(k)]);
     };
     const QColor wall(150, 138, 118), floor(112, 84, 58), ceiling(70, 62, 56), fog(16, 12, 10);
     for (int k = 0; k + 1 < frames; ++k) {
@@ -304,13 +298,13 @@ QImage drawWindowIcon()
                      bBR(b.right() + 1, b.bottom() + 1);
         p.setPen(Qt::NoPen);
         p.setBrush(w);
-        p.drawPolygon(QPolygon({ aTL, bTL, bBL, aBL }));
+        p.drawPolygon(QPolygon({aTL, bTL, bBL, aBL}));
         p.setBrush(mix(w, fog, 0.18));
-        p.drawPolygon(QPolygon({ aTR, bTR, bBR, aBR }));
+        p.drawPolygon(QPolygon({aTR, bTR, bBR, aBR}));
         p.setBrush(c);
-        p.drawPolygon(QPolygon({ aTL, aTR, bTR, bTL }));
+        p.drawPolygon(QPolygon({aTL, aTR, bTR, bTL}));
         p.setBrush(f);
-        p.drawPolygon(QPolygon({ aBL, bBL, bBR, aBR }));
+        p.drawPolygon(QPolygon({aBL, bBL, bBR, aBR}));
         // Joints between the wall stones: two courses per segment, and the segment's edge.
         p.setPen(mix(w, Qt::black, 0.45));
         for (int course = 1; course <= 2; ++course) {

@@ -6,8 +6,11 @@
 namespace tavro {
 
 SampleMap::SampleMap(int c, int r)
-    : cols(c), rows(r), top(std::size_t((c + 1) * (r + 1)), 0),
-      left(std::size_t((c + 1) * (r + 1)), 0), tile(std::size_t((c + 1) * (r + 1)), 0)
+    : cols(c),
+      rows(r),
+      top(std::size_t((c + 1) * (r + 1)), 0),
+      left(std::size_t((c + 1) * (r + 1)), 0),
+      tile(std::size_t((c + 1) * (r + 1)), 0)
 {
 }
 
@@ -24,7 +27,7 @@ void SampleMap::vWall(int x, int y1, int y2, int code)
 }
 
 void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sheet,
-    qint32 gridColor, qint32 lineColor)
+                   qint32 gridColor, qint32 lineColor)
 {
     const int w = map.cols * CellPx, h = map.rows * CellPx;
     for (int i = 0; i <= map.cols; ++i)

@@ -9,7 +9,8 @@
 
 namespace tavro {
 
-struct SampleMap {
+struct SampleMap
+{
     SampleMap(int cols, int rows);
 
     int cols, rows;
@@ -30,6 +31,6 @@ struct SampleMap {
 // Draws the map with its top-left grid point at (ox, oy): grid, tiles (on-black half by OR,
 // on-white half by AND), then edges, as the screen view does.
 void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sheet,
-    qint32 gridColor, qint32 lineColor);
+                   qint32 gridColor, qint32 lineColor);
 
 } // namespace tavro

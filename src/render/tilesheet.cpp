@@ -40,8 +40,8 @@ void drawLetterBlock(Surface &block)
     block.fillBox(0, 0, block.width() - 1, block.height() - 1, White);
     // The glyphs are stored as the three on-white halves side by side; anything not white is a
     // glyph pixel.
-    const QImage glyphs
-        = assetImage(QStringLiteral("tiles/glyphs.xpm")).convertToFormat(QImage::Format_ARGB32);
+    const QImage glyphs =
+        assetImage(QStringLiteral("tiles/glyphs.xpm")).convertToFormat(QImage::Format_ARGB32);
     for (int pair = 0; pair < 3; ++pair) {
         const int xw = 2 * TilePx * pair, xb = xw + TilePx;
         block.fillBox(xb, 0, xb + TilePx - 1, block.height() - 1, Black);
@@ -94,11 +94,11 @@ void loadPictures(Form1State &form)
     Surface &sheet = form.Picture6;
     sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
     sheet.blt(0, 0, form.Picture9.width(), form.Picture9.height(), form.Picture9, 0, 0,
-        Surface::Rop::Copy);
+              Surface::Rop::Copy);
     for (int pair = 3; pair <= 9; ++pair)
         composePicturePair(sheet, pair, picturePairAsset(pair));
     sheet.blt(380, 0, form.Picture8.width(), form.Picture8.height(), form.Picture8, 0, 0,
-        Surface::Rop::Copy);
+              Surface::Rop::Copy);
 
     drawWallKindIcons(form.Picture5);
     for (int i = 0; i < 17; ++i) {
@@ -114,7 +114,7 @@ QImage windowIcon()
 }
 
 void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt, qint32 fontColor,
-    qint32 lineColor)
+                  qint32 lineColor)
 {
     sheet.blt(0, 0, 114, 247, letters, 0, 0, Surface::Rop::Copy);
     replaceBlue(sheet, 0, 95, 247, fontColor);
@@ -131,8 +131,8 @@ void RecolorTiles(const MapDocument &doc, Form1State &form)
     const qint32 font = entry(doc.FontCol);
     const qint32 line = entry(doc.LineCol);
     recolorSheet(form.TileSheet(), form.Picture9, form.Picture8,
-        RGBFromParts(RedFromRGB(font), GreenFromRGB(font), BlueFromRGB(font)),
-        RGBFromParts(RedFromRGB(line), GreenFromRGB(line), BlueFromRGB(line)));
+                 RGBFromParts(RedFromRGB(font), GreenFromRGB(font), BlueFromRGB(font)),
+                 RGBFromParts(RedFromRGB(line), GreenFromRGB(line), BlueFromRGB(line)));
 }
 
 } // namespace tavro

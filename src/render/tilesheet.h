@@ -37,7 +37,7 @@ void composePicturePair(Surface &sheet, int pair, const QImage &picture);
 // replaces pure blue by fontColor in the letter pairs (x 0..95) and by lineColor in the line-art
 // pairs (x 380..494).
 void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt, qint32 fontColor,
-    qint32 lineColor);
+                  qint32 lineColor);
 // The picture of coloured pair 3..9 compiled into the program, or a null image.
 QImage picturePairAsset(int pair);
 

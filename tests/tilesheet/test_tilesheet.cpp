@@ -16,7 +16,8 @@ namespace {
 
 constexpr qint32 White = 0xFFFFFF, Black = 0x000000;
 
-struct Loaded {
+struct Loaded
+{
     Form1State form;
     MapDocument doc;
     Loaded()
@@ -50,8 +51,8 @@ int countIn(const Surface &s, int x0, int y0, int w, int h, const std::function<
 
 QByteArray imageKey(const QImage &img)
 {
-    return QByteArray(
-        reinterpret_cast<const char *>(img.constBits()), qsizetype(img.sizeInBytes()));
+    return QByteArray(reinterpret_cast<const char *>(img.constBits()),
+                      qsizetype(img.sizeInBytes()));
 }
 
 bool anyPicturePair()
@@ -83,7 +84,8 @@ int chebyshev(const QList<QPoint> &a, const QList<QPoint> &b)
 
 } // namespace
 
-class TestTileSheet : public QObject {
+class TestTileSheet : public QObject
+{
     Q_OBJECT
 private slots:
     void sizesOfTheStores()
@@ -129,11 +131,11 @@ private slots:
         const auto grey = [](qint32 c) { return c == 0x808080; };
         const auto white = [](qint32 c) { return c == White; };
         // 1 (A) and 14 (N): grey letters on white, white letters on black.
-        for (int n : { 1, 14 }) {
+        for (int n : {1, 14}) {
             const QPoint w = tileOnWhite(n), b = tileOnBlack(n);
             QVERIFY(countIn(s, w.x(), w.y(), 19, 19, grey) > 20);
-            QCOMPARE(
-                countIn(s, b.x(), b.y(), 19, 19, white), countIn(s, w.x(), w.y(), 19, 19, grey));
+            QCOMPARE(countIn(s, b.x(), b.y(), 19, 19, white),
+                     countIn(s, w.x(), w.y(), 19, 19, grey));
         }
         // A and N differ.
         int differ = 0;
@@ -156,16 +158,16 @@ private slots:
         // Letters grey (128, 128, 128) and nothing else on the on-white halves.
         for (int pair = 0; pair < 3; ++pair)
             QCOMPARE(countIn(s, 38 * pair, 0, 19, 247,
-                         [](qint32 c) { return c != White && c != 0x808080; }),
-                0);
+                             [](qint32 c) { return c != White && c != 0x808080; }),
+                     0);
         // Line pieces black on white: a piece's pixels are black in both halves.
         const QPoint w = tileOnWhite(133), b = tileOnBlack(133);
         for (const auto &[x, y] : linePiecePixels(133)) {
             QCOMPARE(s.pixel(w.x() + x, w.y() + y), Black);
             QCOMPARE(s.pixel(b.x() + x, b.y() + y), Black);
         }
-        QCOMPARE(
-            countIn(s, 380, 0, 114, 247, [](qint32 c) { return c != White && c != Black; }), 0);
+        QCOMPARE(countIn(s, 380, 0, 114, 247, [](qint32 c) { return c != White && c != Black; }),
+                 0);
     }
 
     void recolouringTwiceLeavesNoTrace()
@@ -233,7 +235,7 @@ private slots:
                     const bool ground = pw == White && pb == Black;
                     if (n <= 39) // letters: white on black in the on-black halves
                         QVERIFY2(ground || (pw != White && pb == White),
-                            qPrintable(QStringLiteral("tile %1").arg(n)));
+                                 qPrintable(QStringLiteral("tile %1").arg(n)));
                     else
                         QVERIFY2(ground || pw == pb, qPrintable(QStringLiteral("tile %1").arg(n)));
                 }
@@ -247,14 +249,14 @@ private slots:
         QSet<QByteArray> seen;
         for (int pair = 0; pair < 3; ++pair) {
             QCOMPARE(countIn(b9, 38 * pair, 0, 19, 247,
-                         [](qint32 c) { return c != White && c != TileBlue; }),
-                0);
+                             [](qint32 c) { return c != White && c != TileBlue; }),
+                     0);
             QCOMPARE(countIn(b9, 38 * pair + 19, 0, 19, 247,
-                         [](qint32 c) { return c != White && c != Black; }),
-                0);
+                             [](qint32 c) { return c != White && c != Black; }),
+                     0);
             QCOMPARE(countIn(b8, 38 * pair, 0, 38, 247,
-                         [](qint32 c) { return c != White && c != Black && c != TileBlue; }),
-                0);
+                             [](qint32 c) { return c != White && c != Black && c != TileBlue; }),
+                     0);
         }
         // Every letter and symbol is drawn, and no two are the same.
         for (int n = 1; n <= 39; ++n) {
@@ -278,15 +280,15 @@ private slots:
                 QVERIFY(x >= 0 && x < 19 && y >= 0 && y < 19);
                 set.insert(y * 19 + x);
                 QCOMPARE(b8.pixel(38 * ((n - 1) / 13 - 10) + x, 19 * ((n - 1) % 13) + y), TileBlue);
-                QCOMPARE(
-                    b8.pixel(38 * ((n - 1) / 13 - 10) + 19 + x, 19 * ((n - 1) % 13) + y), TileBlue);
+                QCOMPARE(b8.pixel(38 * ((n - 1) / 13 - 10) + 19 + x, 19 * ((n - 1) % 13) + y),
+                         TileBlue);
             }
             // one pixel wide: never a 2 x 2 block
             for (int y = 0; y < 18; ++y)
                 for (int x = 0; x < 18; ++x)
                     QVERIFY2(!(set.contains(y * 19 + x) && set.contains(y * 19 + x + 1)
-                                 && set.contains(y * 19 + 19 + x) && set.contains(y * 19 + 20 + x)),
-                        qPrintable(QStringLiteral("tile %1 at %2,%3").arg(n).arg(x).arg(y)));
+                               && set.contains(y * 19 + 19 + x) && set.contains(y * 19 + 20 + x)),
+                             qPrintable(QStringLiteral("tile %1 at %2,%3").arg(n).arg(x).arg(y)));
         }
         QCOMPARE(linePiecePixels(131).size(), std::size_t(19));
         QCOMPARE(linePiecePixels(132).front(), std::make_pair(18, 0));
@@ -304,22 +306,22 @@ private slots:
             QTest::newRow(name) << a << ca << b << cb;
         };
         // the two-cell circle round the grid point (40, 40)
-        add("two-cell 133-134", 133, { 0, 0 }, 134, { 1, 0 });
-        add("two-cell 134-136", 134, { 1, 0 }, 136, { 1, 1 });
-        add("two-cell 136-135", 136, { 1, 1 }, 135, { 0, 1 });
-        add("two-cell 135-133", 135, { 0, 1 }, 133, { 0, 0 });
+        add("two-cell 133-134", 133, {0, 0}, 134, {1, 0});
+        add("two-cell 134-136", 134, {1, 0}, 136, {1, 1});
+        add("two-cell 136-135", 136, {1, 1}, 135, {0, 1});
+        add("two-cell 135-133", 135, {0, 1}, 133, {0, 0});
         // the one-cell circle round a grid point, and a bend into a centre line
-        add("one-cell 137-138", 137, { 0, 0 }, 138, { 1, 0 });
-        add("one-cell 138-140", 138, { 1, 0 }, 140, { 1, 1 });
-        add("bend 137-163", 137, { 1, 1 }, 163, { 2, 1 });
-        add("bend 137-164", 137, { 1, 1 }, 164, { 1, 2 });
-        add("half circles 160-159", 160, { 0, 0 }, 159, { 0, 1 });
-        add("diagonal 131-131", 131, { 0, 0 }, 131, { 1, 1 });
-        add("diagonal 132-132", 132, { 1, 0 }, 132, { 0, 1 });
+        add("one-cell 137-138", 137, {0, 0}, 138, {1, 0});
+        add("one-cell 138-140", 138, {1, 0}, 140, {1, 1});
+        add("bend 137-163", 137, {1, 1}, 163, {2, 1});
+        add("bend 137-164", 137, {1, 1}, 164, {1, 2});
+        add("half circles 160-159", 160, {0, 0}, 159, {0, 1});
+        add("diagonal 131-131", 131, {0, 0}, 131, {1, 1});
+        add("diagonal 132-132", 132, {1, 0}, 132, {0, 1});
         // the four-cell circle, once round
-        const int ring[12] = { 144, 145, 146, 147, 149, 151, 155, 154, 153, 152, 150, 148 };
-        const QPoint at[12] = { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 }, { 3, 1 }, { 3, 2 },
-            { 3, 3 }, { 2, 3 }, { 1, 3 }, { 0, 3 }, { 0, 2 }, { 0, 1 } };
+        const int ring[12] = {144, 145, 146, 147, 149, 151, 155, 154, 153, 152, 150, 148};
+        const QPoint at[12] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2},
+                               {3, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}};
         for (int k = 0; k < 12; ++k)
             QTest::addRow("four-cell %d-%d", ring[k], ring[(k + 1) % 12])
                 << ring[k] << at[k] << ring[(k + 1) % 12] << at[(k + 1) % 12];
@@ -360,7 +362,7 @@ private slots:
     {
         QFETCH(int, tile);
         QFETCH(QPoint, wallStart);
-        QCOMPARE(chebyshev(placed(tile, 1, 1), { wallStart }), 1);
+        QCOMPARE(chebyshev(placed(tile, 1, 1), {wallStart}), 1);
     }
 
     void layingTiles()
@@ -381,7 +383,7 @@ private slots:
         QCOMPARE(grey + shown, 361);
         // Every tile: a pixel is either the fill (ground) or the on-white half's colour.
         for (int n = 1; n <= 169; ++n) {
-            for (qint32 f : { fill, qint32(0x400040) }) {
+            for (qint32 f : {fill, qint32(0x400040)}) {
                 cell = layTile(s, n, f);
                 const QPoint w = tileOnWhite(n), b = tileOnBlack(n);
                 for (int y = 0; y < 19; ++y)
@@ -503,7 +505,7 @@ private slots:
                     white += (selected.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
                     QVERIFY(normal.pixel(x, y) == nb || (normal.pixel(x, y) & 0xFFFFFF) == 0);
                     QVERIFY(selected.pixel(x, y) == sb
-                        || (selected.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF);
+                            || (selected.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF);
                 }
             QVERIFY2(black > 15, qPrintable(toolButtonCaption(i)));
             QCOMPARE(white, black);
