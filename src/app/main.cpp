@@ -7,6 +7,9 @@
 
 int main(int argc, char **argv)
 {
+    // The menu bar belongs to the window, above its client area, also on desktops that offer a
+    // global one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Menus, dialogs and boxes speak in the interface font, as on the systems the program was
     // made for.

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -263,13 +262,9 @@ void Form1::buildControls(QWidget *client)
         });
     });
 
-    m_text1 = new QPlainTextEdit(client);
+    m_text1 = new NoteBox(interfaceFont(11.25), client);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(72, 468, 393, 37);
-    m_text1->setFont(interfaceFont(11.25));
-    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setReadOnly(true);
 }
 
 void Form1::sync()
@@ -298,8 +293,7 @@ void Form1::sync()
     }
     showBar(m_vScroll2, f.VScroll2);
 
-    if (m_text1->toPlainText() != f.Text1.Text)
-        m_text1->setPlainText(f.Text1.Text);
+    m_text1->setText(f.Text1.Text);
     m_text1->setEnabled(f.Text1.Enabled);
     m_text1->setVisible(f.Text1.Visible);
 }

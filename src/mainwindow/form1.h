@@ -10,13 +10,13 @@
 #include <array>
 
 class QFrame;
-class QPlainTextEdit;
 class QScrollBar;
 
 namespace tavro {
 
 class CanvasWidget;
 class ImageButton;
+class NoteBox;
 class OutlineFrame;
 class TextLabel;
 
@@ -58,7 +58,7 @@ private:
     std::array<ImageButton *, 13> m_picture13{};
     std::array<OutlineFrame *, 13> m_shape1{};
     QScrollBar *m_vScroll2 = nullptr;
-    QPlainTextEdit *m_text1 = nullptr;
+    NoteBox *m_text1 = nullptr;
 };
 
 } // namespace tavro

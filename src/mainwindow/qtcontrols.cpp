@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -138,6 +140,45 @@ void TextLabel::paintEvent(QPaintEvent *)
     p.setPen(toQColor(m_color));
     p.setFont(font());
     p.drawText(rect(), int(m_alignment | Qt::AlignTop) | Qt::TextSingleLine, m_text);
+}
+
+// Drawn by hand rather than with a text edit: the box never takes input, and a text edit costs
+// more to create than the rest of the main window together.
+NoteBox::NoteBox(const QFont &font, QWidget *parent)
+    : QWidget(parent), m_scrollBar(new QScrollBar(Qt::Vertical, this))
+{
+    setFont(font);
+    m_scrollBar->setEnabled(false);
+}
+
+void NoteBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
+}
+
+void NoteBox::resizeEvent(QResizeEvent *)
+{
+    const int w = m_scrollBar->sizeHint().width();
+    m_scrollBar->setGeometry(width() - 2 - w, 2, w, height() - 4);
+}
+
+void NoteBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Active, QPalette::Base));
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 2;
+    frame.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
+    const QRect area = rect().adjusted(4, 3, -(m_scrollBar->width() + 4), -2);
+    p.setClipRect(area);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, m_text);
 }
 
 } // namespace tavro

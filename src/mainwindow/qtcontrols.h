@@ -90,6 +90,25 @@ private:
     qint32 m_color = 0;
 };
 
+// A multi-line text box that only shows its text: sunken border, a vertical scroll bar, text
+// wrapped at the box's width. It takes no input, as a disabled text box.
+class NoteBox : public QWidget
+{
+public:
+    NoteBox(const QFont &font, QWidget *parent);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_scrollBar;
+    QString m_text;
+};
+
 // Qt's colour for a 0xBBGGRR value.
 QColor toQColor(qint32 color);
 
