@@ -133,6 +133,37 @@ private slots:
         QCOMPARE(label(5)->color(), Palette[7]);
         QCOMPARE(dlg.unexpected, 0);
     }
+
+    // The canvas hands the handlers whole canvas pixels, the button values 1, 2, 4 (their sum
+    // for a move) and the shift values 1, 2, 4; a release outside the canvas still arrives.
+    void canvasMouse()
+    {
+        Surface surface(441, 441);
+        CanvasWidget canvas(surface, nullptr);
+        canvas.resize(441, 441);
+        QStringList seen;
+        const auto record = [&seen](const char *what) {
+            return [&seen, what](int b, int sh, double x, double y) {
+                seen << u"%1 %2 %3 %4,%5"_s.arg(QLatin1StringView(what)).arg(b).arg(sh).arg(x).arg(y);
+            };
+        };
+        canvas.onPress = record("down");
+        canvas.onMove = record("move");
+        canvas.onRelease = record("up");
+        const auto send = [&](QEvent::Type type, QPointF pos, Qt::MouseButton button,
+                              Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+            QMouseEvent e(type, pos, canvas.mapToGlobal(pos), button, buttons, mods);
+            QApplication::sendEvent(&canvas, &e);
+        };
+        send(QEvent::MouseButtonPress, {30.6, 40.2}, Qt::RightButton, Qt::RightButton,
+             Qt::ShiftModifier | Qt::AltModifier);
+        send(QEvent::MouseMove, {31, 41}, Qt::NoButton, Qt::RightButton | Qt::MiddleButton,
+             Qt::ControlModifier);
+        send(QEvent::MouseMove, {32, 42}, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, {-5, 500}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCOMPARE(seen, (QStringList{u"down 2 5 30,40"_s, u"move 6 2 31,41"_s, u"move 0 0 32,42"_s,
+                                    u"up 1 0 -5,500"_s}));
+    }
 };
 TAVRO_TEST(TestForm1)
 
