@@ -23,7 +23,8 @@ namespace tavro {
 namespace {
 
 // The tool button index shown in each row of the column, top to bottom.
-constexpr std::array<int, 17> ButtonOfRow = {0, 1, 2, 3, 4, 5, 6, 14, 13, 7, 8, 9, 10, 12, 15, 16, 11};
+constexpr std::array<int, 17> ButtonOfRow = {0, 1, 2, 3,  4,  5,  6,  14, 13,
+                                             7, 8, 9, 10, 12, 15, 16, 11};
 
 void setBackground(QWidget *w, qint32 color)
 {
@@ -176,7 +177,9 @@ void Form1::buildControls(QWidget *client)
 
     for (int i = 0; i <= 20; ++i) {
         const int x = i == 0 ? 20 : i == 20 ? 400 : 12 + 20 * i;
-        const Qt::Alignment a = i == 0 ? Qt::AlignLeft : i == 20 ? Qt::AlignRight : Qt::AlignHCenter;
+        const Qt::Alignment a = i == 0 ? Qt::AlignLeft
+            : i == 20                  ? Qt::AlignRight
+                                       : Qt::AlignHCenter;
         const bool wideBottom = i == 9 || i == 18 || i == 19 || i == 20;
         auto *top = new TextLabel(a, rulerFont, m_picture1);
         top->setGeometry(x, 4, i == 0 ? 21 : 20, 13);
@@ -245,8 +248,8 @@ void Form1::buildControls(QWidget *client)
         m_shape1[std::size_t(k)] = frame;
     }
     for (int k = 0; k < 13; ++k) {
-        auto *sw = new ImageButton(
-            [&f, k] { return f.Picture13[std::size_t(k)].Picture.shown(); }, m_picture12);
+        auto *sw = new ImageButton([&f, k] { return f.Picture13[std::size_t(k)].Picture.shown(); },
+                                   m_picture12);
         sw->setObjectName(u"Picture13_"_s + QString::number(k));
         sw->setGeometry(2 + 6 + 28 * k, 2 + 6, 21, 21);
         sw->onClick = [this, k] { run([k](Session &s) { Picture13_Click(s, k); }); };

@@ -38,7 +38,7 @@ private:
     void buildMenus();
     void buildControls(QWidget *client);
     // Runs a handler, then shows what it changed.
-    template<typename F>
+    template <typename F>
     void run(F &&handler)
     {
         handler(m_session);

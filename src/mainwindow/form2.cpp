@@ -137,11 +137,10 @@ Form2::Form2(ColorForm &form, QWidget *parent) : QDialog(parent), m_form(form)
 
 void Form2::sync()
 {
-    const std::pair<QScrollBar *, const ScrollBarState *> bars[] = {
-        {HScroll1, &m_form.HScroll1},
-        {HScroll2, &m_form.HScroll2},
-        {HScroll3, &m_form.HScroll3},
-        {HScroll4, &m_form.HScroll4}};
+    const std::pair<QScrollBar *, const ScrollBarState *> bars[] = {{HScroll1, &m_form.HScroll1},
+                                                                    {HScroll2, &m_form.HScroll2},
+                                                                    {HScroll3, &m_form.HScroll3},
+                                                                    {HScroll4, &m_form.HScroll4}};
     for (const auto &[w, st] : bars) {
         const QSignalBlocker block(w);
         w->setRange(st->Min, st->Max);

@@ -22,12 +22,12 @@ public:
     QScrollBar *HScroll2 = nullptr; // solid lines
     QScrollBar *HScroll3 = nullptr; // background
     QScrollBar *HScroll4 = nullptr; // font
-    QWidget *Picture1 = nullptr;    // the preview
+    QWidget *Picture1 = nullptr; // the preview
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
     // Esc does not close the dialog; only its two buttons do.
-    void reject() override {}
+    void reject() override { }
 
 private:
     void sync();

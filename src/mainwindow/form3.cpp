@@ -29,8 +29,8 @@ Form3::Form3(NewMapForm &form, QWidget *parent) : QDialog(parent), m_form(form)
     setWindowIcon(QIcon(QPixmap::fromImage(tavro::windowIcon())));
     setFixedSize(364, 139);
 
-    label(this, QStringLiteral("作成するマップの大きさを２０～１００の範囲で入力してください。"), 4, 8,
-          355, 16, Qt::AlignHCenter);
+    label(this, QStringLiteral("作成するマップの大きさを２０～１００の範囲で入力してください。"), 4,
+          8, 355, 16, Qt::AlignHCenter);
     label(this, QStringLiteral("Ｘ（横幅）"), 80, 36, 45, 13);
     Text1 = new QLineEdit(form.Text1, this);
     Text1->setObjectName(QStringLiteral("Text1"));

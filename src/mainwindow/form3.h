@@ -22,7 +22,7 @@ public:
     QPushButton *Command2 = nullptr;
 
     // Esc does not close the dialog; only its two buttons do.
-    void reject() override {}
+    void reject() override { }
 
 private:
     NewMapForm &m_form;

@@ -31,7 +31,8 @@ int shiftValue(Qt::KeyboardModifiers m)
 } // namespace
 
 CanvasWidget::CanvasWidget(const Surface &surface, QWidget *parent)
-    : QWidget(parent), m_surface(surface)
+    : QWidget(parent),
+      m_surface(surface)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -68,7 +69,8 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 }
 
 ImageButton::ImageButton(std::function<QImage()> image, QWidget *parent)
-    : QWidget(parent), m_image(std::move(image))
+    : QWidget(parent),
+      m_image(std::move(image))
 {
 }
 
@@ -95,7 +97,9 @@ void ImageButton::mouseReleaseEvent(QMouseEvent *event)
 }
 
 OutlineFrame::OutlineFrame(int lineWidth, qint32 color, QWidget *parent)
-    : QWidget(parent), m_lineWidth(lineWidth), m_color(color)
+    : QWidget(parent),
+      m_lineWidth(lineWidth),
+      m_color(color)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -112,7 +116,8 @@ void OutlineFrame::paintEvent(QPaintEvent *)
 }
 
 TextLabel::TextLabel(Qt::Alignment alignment, const QFont &font, QWidget *parent)
-    : QWidget(parent), m_alignment(alignment)
+    : QWidget(parent),
+      m_alignment(alignment)
 {
     setFont(font);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -145,7 +150,8 @@ void TextLabel::paintEvent(QPaintEvent *)
 // Drawn by hand rather than with a text edit: the box never takes input, and a text edit costs
 // more to create than the rest of the main window together.
 NoteBox::NoteBox(const QFont &font, QWidget *parent)
-    : QWidget(parent), m_scrollBar(new QScrollBar(Qt::Vertical, this))
+    : QWidget(parent),
+      m_scrollBar(new QScrollBar(Qt::Vertical, this))
 {
     setFont(font);
     m_scrollBar->setEnabled(false);

@@ -84,7 +84,7 @@ private slots:
         };
         QCOMPARE(preview(12, 30), Palette[6]); // grid line
         QCOMPARE(preview(30, 12), Palette[1]); // wall
-        QCOMPARE(preview(5, 5), Palette[2]);   // background
+        QCOMPARE(preview(5, 5), Palette[2]); // background
 
         w.HScroll3->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(w.HScroll3->value(), 3);

@@ -40,8 +40,10 @@ private slots:
         for (const QString &name : {u"Picture12"_s, u"VScroll2"_s, u"Text1"_s, u"Label1_0"_s})
             QVERIFY2(w.findChild<QWidget *>(name)->isHidden(), qPrintable(name));
         QCOMPARE(w.findChild<QWidget *>(u"Picture1"_s)->geometry(), QRect(4, 4, 441, 441));
-        QCOMPARE(w.findChild<QWidget *>(u"Picture2_11"_s)->geometry(), QRect(472, 4 + 24 * 16, 75, 21));
-        QCOMPARE(w.findChild<QWidget *>(u"Picture2_14"_s)->geometry(), QRect(472, 4 + 24 * 7, 75, 21));
+        QCOMPARE(w.findChild<QWidget *>(u"Picture2_11"_s)->geometry(),
+                 QRect(472, 4 + 24 * 16, 75, 21));
+        QCOMPARE(w.findChild<QWidget *>(u"Picture2_14"_s)->geometry(),
+                 QRect(472, 4 + 24 * 7, 75, 21));
 
         // Each button shows its selected or normal picture by the state.
         for (std::size_t i = 0; i < 17; ++i) {
@@ -74,14 +76,16 @@ private slots:
         QStringList file;
         for (QAction *a : w.findChild<QMenu *>(u"file_mnu"_s)->actions())
             file << (a->isSeparator() ? u"-"_s : a->text() + u'|' + a->shortcut().toString());
-        QCOMPARE(file, (QStringList{u"新規作成|F2"_s, u"-"_s, u"新規保存|Shift+F3"_s, u"保存|F3"_s,
-                                    u"-"_s, u"読み込み|F4"_s, u"-"_s, u"画像変換|F5"_s, u"-"_s,
-                                    u"印刷|"_s, u"-"_s, u"終了|Ctrl+Q"_s}));
+        QCOMPARE(file,
+                 (QStringList{u"新規作成|F2"_s, u"-"_s, u"新規保存|Shift+F3"_s, u"保存|F3"_s,
+                              u"-"_s, u"読み込み|F4"_s, u"-"_s, u"画像変換|F5"_s, u"-"_s,
+                              u"印刷|"_s, u"-"_s, u"終了|Ctrl+Q"_s}));
         QStringList rnd;
         for (QAction *a : w.findChild<QMenu *>(u"rnd_mnu"_s)->actions())
             rnd << (a->isSeparator() ? u"-"_s : a->text());
-        QCOMPARE(rnd, (QStringList{u"迷路を作成"_s, u"-"_s, u"ダンジョンを作成"_s, u"-"_s,
-                                   u"迷路＋ダンジョン"_s}));
+        QCOMPARE(rnd,
+                 (QStringList{u"迷路を作成"_s, u"-"_s, u"ダンジョンを作成"_s, u"-"_s,
+                              u"迷路＋ダンジョン"_s}));
     }
 
     void scrollingShowsRuler()
@@ -144,7 +148,11 @@ private slots:
         QStringList seen;
         const auto record = [&seen](const char *what) {
             return [&seen, what](int b, int sh, double x, double y) {
-                seen << u"%1 %2 %3 %4,%5"_s.arg(QLatin1StringView(what)).arg(b).arg(sh).arg(x).arg(y);
+                seen << u"%1 %2 %3 %4,%5"_s.arg(QLatin1StringView(what))
+                            .arg(b)
+                            .arg(sh)
+                            .arg(x)
+                            .arg(y);
             };
         };
         canvas.onPress = record("down");
@@ -161,8 +169,9 @@ private slots:
              Qt::ControlModifier);
         send(QEvent::MouseMove, {32, 42}, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         send(QEvent::MouseButtonRelease, {-5, 500}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCOMPARE(seen, (QStringList{u"down 2 5 30,40"_s, u"move 6 2 31,41"_s, u"move 0 0 32,42"_s,
-                                    u"up 1 0 -5,500"_s}));
+        QCOMPARE(seen,
+                 (QStringList{u"down 2 5 30,40"_s, u"move 6 2 31,41"_s, u"move 0 0 32,42"_s,
+                              u"up 1 0 -5,500"_s}));
     }
 };
 TAVRO_TEST(TestForm1)

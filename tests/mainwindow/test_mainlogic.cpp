@@ -20,7 +20,8 @@ private slots:
         QVERIFY(!d.MapExists);
         QCOMPARE(d.ColTab[1], 0x000000);
         QCOMPARE(d.ColTab[23], 0xFF8080);
-        QCOMPARE((std::array{d.LineCol, d.BackCol, d.GridCol, d.FontCol}), (std::array{1, 2, 3, 4}));
+        QCOMPARE((std::array{d.LineCol, d.BackCol, d.GridCol, d.FontCol}),
+                 (std::array{1, 2, 3, 4}));
         QCOMPARE(d.ToolMode, ToolWall);
         QCOMPARE(d.SelWall, 1);
         QCOMPARE(d.SelImage, 1);
@@ -77,8 +78,10 @@ private slots:
         const Form1State &f = t.s.form;
         QVERIFY(f.HScroll1.Enabled);
         QVERIFY(f.VScroll1.Enabled);
-        QCOMPARE((std::array{f.HScroll1.Min, f.HScroll1.Max, f.HScroll1.Value}), (std::array{1, 81, 1}));
-        QCOMPARE((std::array{f.VScroll1.Min, f.VScroll1.Max, f.VScroll1.Value}), (std::array{1, 16, 1}));
+        QCOMPARE((std::array{f.HScroll1.Min, f.HScroll1.Max, f.HScroll1.Value}),
+                 (std::array{1, 81, 1}));
+        QCOMPARE((std::array{f.VScroll1.Min, f.VScroll1.Max, f.VScroll1.Value}),
+                 (std::array{1, 16, 1}));
         QCOMPARE(ruler(f.Label1), everyFifth(0));
         QCOMPARE(ruler(f.Label2), everyFifth(0));
 
@@ -133,7 +136,8 @@ private slots:
         t.newMap(50, 50);
         t.scrollH(20);
         t.scrollV(20);
-        QCOMPARE(ruler(t.s.form.Label1), (QMap<int, QString>{{1, u"20"_s}, {6, u"25"_s}, {11, u"30"_s}, {16, u"35"_s}}));
+        QCOMPARE(ruler(t.s.form.Label1),
+                 (QMap<int, QString>{{1, u"20"_s}, {6, u"25"_s}, {11, u"30"_s}, {16, u"35"_s}}));
         const qint64 before = t.s.drawCount;
         t.newMap(50, 50);
         QCOMPARE(t.s.form.HScroll1.Value, 1);
@@ -364,8 +368,9 @@ private slots:
         t.s.doc.LineCol = 2;
         t.s.doc.BackCol = 7;
         ColorForm f(t.s);
-        QCOMPARE((std::array{f.HScroll1.Value, f.HScroll2.Value, f.HScroll3.Value, f.HScroll4.Value}),
-                 (std::array{5, 2, 7, 4}));
+        QCOMPARE(
+            (std::array{f.HScroll1.Value, f.HScroll2.Value, f.HScroll3.Value, f.HScroll4.Value}),
+            (std::array{5, 2, 7, 4}));
         QCOMPARE((std::array{f.HScroll4.Min, f.HScroll4.Max}), (std::array{3, 28}));
         QCOMPARE((std::array{f.HScroll1.SmallChange, f.HScroll1.LargeChange}), (std::array{1, 1}));
         QCOMPARE(t.s.doc.GridColTmp, 5);
@@ -401,7 +406,8 @@ private slots:
         const qint64 before = t.s.drawCount;
         color_mnu_Click(t.s);
         const MapDocument &d = t.s.doc;
-        QCOMPARE((std::array{d.GridCol, d.LineCol, d.BackCol, d.FontCol}), (std::array{7, 10, 13, 6}));
+        QCOMPARE((std::array{d.GridCol, d.LineCol, d.BackCol, d.FontCol}),
+                 (std::array{7, 10, 13, 6}));
         QCOMPARE(t.s.form.Picture1.backColor(), Palette[13]);
         expectRulerColor(t.s.form, Palette[10]);
         QCOMPARE(t.s.drawCount, before + 1);
@@ -441,7 +447,8 @@ private slots:
         const qint64 before = t.s.drawCount;
         color_mnu_Click(t.s);
         const MapDocument &d = t.s.doc;
-        QCOMPARE((std::array{d.GridCol, d.LineCol, d.BackCol, d.FontCol}), (std::array{3, 1, 2, 4}));
+        QCOMPARE((std::array{d.GridCol, d.LineCol, d.BackCol, d.FontCol}),
+                 (std::array{3, 1, 2, 4}));
         QCOMPARE(t.s.form.Picture1.pixel(100, 100), 0x0000FF);
         QCOMPARE(t.s.form.Picture1.backColor(), 0xFFFFFF);
         QCOMPARE(t.s.form.TileSheet().image(), sheet);
