@@ -117,7 +117,8 @@ namespace {
 struct Item
 {
     enum Kind { End, Empty, Quoted, Bare } kind = End;
-    QString text;
+    QStringView text; // into the file's text, or into owned for a quoted text with line breaks
+    QString owned;
     int line = 0; // line of the file where the item starts
 };
 
@@ -142,7 +143,7 @@ public:
             if (m_p >= m_end) // no closing quote: the file ends inside the text
                 return item;
             item.kind = Item::Quoted;
-            item.text = quotedText(start, m_p);
+            quotedText(item, start, m_p);
             ++m_p;
             // What follows the closing quote up to the separator is not part of any item.
             while (m_p < m_end && !isSeparator(*m_p))
@@ -155,7 +156,7 @@ public:
             while (stop > start && (stop[-1] == u' ' || stop[-1] == u'\t'))
                 --stop;
             item.kind = stop > start ? Item::Bare : Item::Empty;
-            item.text = QString(start, stop - start);
+            item.text = QStringView(start, stop - start);
         }
         skipSeparator();
         return item;
@@ -182,9 +183,16 @@ private:
     }
 
     // The text between the quotes, with the file's CR LF turned into the "\n" of the text boxes.
-    QString quotedText(const QChar *start, const QChar *stop)
+    void quotedText(Item &item, const QChar *start, const QChar *stop)
     {
-        QString s;
+        bool breaks = false;
+        for (const QChar *q = start; q < stop && !breaks; ++q)
+            breaks = *q == u'\r' || *q == u'\n';
+        if (!breaks) {
+            item.text = QStringView(start, stop - start);
+            return;
+        }
+        QString &s = item.owned;
         s.reserve(stop - start);
         for (const QChar *q = start; q < stop; ++q) {
             if (*q == u'\r' && q + 1 < stop && q[1] == u'\n') {
@@ -197,7 +205,7 @@ private:
                 s += *q;
             }
         }
-        return s;
+        item.text = s;
     }
 
     const QChar *m_p;
@@ -207,10 +215,23 @@ private:
 
 // A plain decimal number with an optional sign, fraction and exponent, as the target systems
 // wrote numbers.
-std::optional<double> parseNumber(const QString &s)
+std::optional<double> parseNumber(QStringView s)
 {
     qsizetype i = 0;
     const qsizetype n = s.size();
+    {
+        // The common case: a short whole number.
+        qsizetype j = 0;
+        const bool minus = n > 0 && s[0] == u'-';
+        if (minus || (n > 0 && s[0] == u'+'))
+            ++j;
+        qint64 v = 0;
+        const qsizetype first = j;
+        while (j < n && j - first < 15 && s[j] >= u'0' && s[j] <= u'9')
+            v = v * 10 + (s[j++].unicode() - u'0');
+        if (j == n && j > first)
+            return double(minus ? -v : v);
+    }
     if (i < n && (s[i] == u'-' || s[i] == u'+'))
         ++i;
     bool digits = false;
@@ -242,7 +263,7 @@ std::optional<double> parseNumber(const QString &s)
     if (i != n)
         return std::nullopt;
     bool ok = false;
-    const double v = s.toDouble(&ok);
+    const double v = s.toString().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -267,6 +288,19 @@ struct Staged
     std::vector<StagedNote> notes;
 };
 
+// What an item stands for, named in a message only when something is wrong with it.
+struct Label
+{
+    const char16_t *field;
+    int x = 0, y = 0; // the cell, for a cell's field
+
+    QString str() const
+    {
+        const QString f = QString::fromUtf16(field);
+        return x > 0 ? u"マス(%1,%2)の%3"_s.arg(x).arg(y).arg(f) : f;
+    }
+};
+
 class Reader
 {
 public:
@@ -276,16 +310,16 @@ public:
     {
         MapReadStatus status;
         const Item magic = m_tok.next();
-        if (magic.kind == Item::Empty || magic.kind == Item::End || magic.text != u"Tavro"_s) {
+        if (magic.kind == Item::Empty || magic.kind == Item::End || magic.text != u"Tavro") {
             status.result = MapReadResult::NotMap;
             return status;
         }
         status.result = MapReadResult::Invalid;
-        if (!readSize(st.MapX, u"マップの幅"_s) || !readSize(st.MapY, u"マップの高さ"_s)
-            || !readColour(st.GridCol, u"グリッド線の色番号"_s)
-            || !readColour(st.FontCol, u"文字の色番号"_s)
-            || !readColour(st.LineCol, u"実線の色番号"_s)
-            || !readColour(st.BackCol, u"背景の色番号"_s)) {
+        if (!readSize(st.MapX, {u"マップの幅"}) || !readSize(st.MapY, {u"マップの高さ"})
+            || !readColour(st.GridCol, {u"グリッド線の色番号"})
+            || !readColour(st.FontCol, {u"文字の色番号"})
+            || !readColour(st.LineCol, {u"実線の色番号"})
+            || !readColour(st.BackCol, {u"背景の色番号"})) {
             status.problem = m_problem;
             return status;
         }
@@ -293,11 +327,11 @@ public:
         for (int y = 1; y <= st.MapY + 1; ++y) {
             for (int x = 1; x <= st.MapX + 1; ++x) {
                 MapCell c;
-                if (!readInt16(c.TopEdge, x, y, u"上の辺"_s)
-                    || !readInt16(c.LeftEdge, x, y, u"左の辺"_s)
-                    || !readInt16(c.Tile, x, y, u"タイル"_s) || !readBool(c.Dark, x, y)
-                    || !readText(c.CellText, cellLabel(x, y, u"文字"_s))
-                    || !readInt16(c.FillCol, x, y, u"塗りつぶし"_s)) {
+                if (!readInt16(c.TopEdge, {u"上の辺", x, y})
+                    || !readInt16(c.LeftEdge, {u"左の辺", x, y})
+                    || !readInt16(c.Tile, {u"タイル", x, y}) || !readBool(c.Dark, {u"暗闇", x, y})
+                    || !readText(c.CellText, {u"文字", x, y})
+                    || !readInt16(c.FillCol, {u"塗りつぶし", x, y})) {
                     status.problem = m_problem;
                     return status;
                 }
@@ -310,12 +344,12 @@ public:
                 status.problem = truncated(lead);
                 return status;
             }
-            if ((lead.kind == Item::Quoted || lead.kind == Item::Bare) && lead.text == u"EOF"_s)
+            if ((lead.kind == Item::Quoted || lead.kind == Item::Bare) && lead.text == u"EOF")
                 break;
             StagedNote note{};
-            if (!notePosition(lead, note.x, u"注釈の列"_s)
-                || !notePosition(m_tok.next(), note.y, u"注釈の行"_s)
-                || !readText(note.text, u"注釈の文"_s)) {
+            if (!whole(lead, {u"注釈の列"}, 1, NoteLimit, note.x)
+                || !whole(m_tok.next(), {u"注釈の行"}, 1, NoteLimit, note.y)
+                || !readText(note.text, {u"注釈の文"})) {
                 status.problem = m_problem;
                 return status;
             }
@@ -326,12 +360,7 @@ public:
     }
 
 private:
-    static QString cellLabel(int x, int y, const QString &field)
-    {
-        return u"マス(%1,%2)の%3"_s.arg(x).arg(y).arg(field);
-    }
-
-    QString truncated(const Item &item)
+    static QString truncated(const Item &item)
     {
         return u"%1行目：終わりの印「EOF」より前でファイルが終わっています。"_s.arg(item.line);
     }
@@ -345,11 +374,11 @@ private:
 
     static QString shown(const Item &item)
     {
-        return item.kind == Item::Quoted ? u"\"%1\""_s.arg(item.text) : item.text;
+        return item.kind == Item::Quoted ? u"\"%1\""_s.arg(item.text) : item.text.toString();
     }
 
     // A number item; an empty item counts as 0.
-    bool number(const Item &item, const QString &label, double &v)
+    bool number(const Item &item, const Label &label, double &v)
     {
         if (item.kind == Item::End)
             return fail(item, {});
@@ -359,20 +388,20 @@ private:
         }
         const auto n = item.kind == Item::Bare ? parseNumber(item.text) : std::nullopt;
         if (!n)
-            return fail(item, u"%1は数値のはずですが、%2と書かれています。"_s.arg(label, shown(item)));
+            return fail(item, u"%1は数値のはずですが、%2と書かれています。"_s.arg(label.str(), shown(item)));
         v = *n;
         return true;
     }
 
-    bool whole(const Item &item, const QString &label, double lo, double hi, int &out)
+    bool whole(const Item &item, const Label &label, double lo, double hi, int &out)
     {
         double v = 0;
         if (!number(item, label, v))
             return false;
         if (!isWhole(v))
-            return fail(item, u"%1が整数ではありません（%2）。"_s.arg(label, item.text));
+            return fail(item, u"%1が整数ではありません（%2）。"_s.arg(label.str(), item.text));
         if (v < lo || v > hi)
-            return fail(item, u"%1が%2から%3の範囲にありません（%4）。"_s.arg(label)
+            return fail(item, u"%1が%2から%3の範囲にありません（%4）。"_s.arg(label.str())
                                   .arg(lo)
                                   .arg(hi)
                                   .arg(item.text));
@@ -380,50 +409,47 @@ private:
         return true;
     }
 
-    bool readSize(int &out, const QString &label)
-    {
-        return whole(m_tok.next(), label, 0, MaxSize, out);
-    }
+    bool readSize(int &out, const Label &label) { return whole(m_tok.next(), label, 0, MaxSize, out); }
 
-    bool readColour(int &out, const QString &label) { return whole(m_tok.next(), label, 1, 28, out); }
+    bool readColour(int &out, const Label &label) { return whole(m_tok.next(), label, 1, 28, out); }
 
-    bool readInt16(qint16 &out, int x, int y, const QString &field)
+    bool readInt16(qint16 &out, const Label &label)
     {
         int v = 0;
-        if (!whole(m_tok.next(), cellLabel(x, y, field), -32768, 32767, v))
+        if (!whole(m_tok.next(), label, -32768, 32767, v))
             return false;
         out = qint16(v);
         return true;
     }
 
-    bool readBool(bool &out, int x, int y)
+    bool readBool(bool &out, const Label &label)
     {
         const Item item = m_tok.next();
-        if (item.kind == Item::Bare && item.text == u"#TRUE#"_s) {
+        if (item.kind == Item::Bare && item.text == u"#TRUE#") {
             out = true;
             return true;
         }
-        if (item.kind == Item::Bare && item.text == u"#FALSE#"_s) {
+        if (item.kind == Item::Bare && item.text == u"#FALSE#") {
             out = false;
             return true;
         }
         double v = 0;
         if (item.kind == Item::Empty || item.kind == Item::End
             || (item.kind == Item::Bare && parseNumber(item.text))) {
-            if (!number(item, {}, v))
+            if (!number(item, label, v))
                 return false;
             out = v != 0;
             return true;
         }
         return fail(item, u"%1は#TRUE#か#FALSE#のはずですが、%2と書かれています。"_s.arg(
-                              cellLabel(x, y, u"暗闇"_s), shown(item)));
+                              label.str(), shown(item)));
     }
 
-    bool readText(QString &out, const QString &label)
+    bool readText(QString &out, const Label &label)
     {
         const Item item = m_tok.next();
         if (item.kind == Item::Quoted) {
-            out = item.text;
+            out = item.owned.isNull() ? item.text.toString() : item.owned;
             return true;
         }
         if (item.kind == Item::Empty) {
@@ -432,13 +458,8 @@ private:
         }
         if (item.kind == Item::End)
             return fail(item, {});
-        return fail(item,
-                    u"%1は\"で囲んだ文字列のはずですが、%2と書かれています。"_s.arg(label, item.text));
-    }
-
-    bool notePosition(const Item &item, int &out, const QString &label)
-    {
-        return whole(item, label, 1, NoteLimit, out);
+        return fail(item, u"%1は\"で囲んだ文字列のはずですが、%2と書かれています。"_s.arg(
+                              label.str(), item.text));
     }
 
     Tokenizer m_tok;
