@@ -1,9 +1,16 @@
 #include "dialogs/qtforms.h"
 
+#include "generate/form6.h"
+
 namespace tavro {
 
-bool execGenerateForms(ModalForm &, QWidget *)
+bool execGenerateForms(ModalForm &form, QWidget *parent)
 {
+    if (auto *colors = dynamic_cast<DungeonColorForm *>(&form)) {
+        Form6 window(*colors, parent);
+        window.exec();
+        return true;
+    }
     return false;
 }
 

@@ -1,10 +1,75 @@
 #include "render/drawscr.h"
 
+#include "render/figures.h"
+
 namespace tavro {
 
-void DrawScr(const MapDocument &, const Surface &, Surface &canvas)
+namespace {
+
+constexpr int GridEnd = MapMargin + CellPx * ViewCells; // 420
+
+qint32 paletteEntry(const MapDocument &doc, int n)
+{
+    return n >= 0 && n <= 28 ? doc.ColTab[std::size_t(n)] : -1;
+}
+
+// Colours pass through their three parts on their way to a stroke, as everywhere else.
+qint32 strokeColor(qint32 c)
+{
+    return c < 0 ? c : RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
+}
+
+} // namespace
+
+void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
 {
     canvas.clear();
+
+    const qint32 gridColor = strokeColor(paletteEntry(doc, doc.GridCol));
+    if (gridColor >= 0) {
+        for (int x = MapMargin; x <= GridEnd; x += CellPx)
+            canvas.line(x, MapMargin, x, GridEnd, gridColor);
+        for (int y = MapMargin; y <= GridEnd; y += CellPx)
+            canvas.line(MapMargin, y, GridEnd, y, gridColor);
+    }
+
+    const FigureColors colors{doc.ColTab, doc.LineCol};
+    const FigureStyle style = FigureStyle::screen();
+    // A view origin beyond the map grid (which the scroll ranges never give) reads no cell.
+    const auto visit = [&](int last, auto &&step) {
+        for (int j = 0; j <= last; ++j) {
+            for (int i = 0; i <= last; ++i) {
+                const int mx = doc.ViewX + i, my = doc.ViewY + j;
+                if (decltype(doc.MapData)::contains(mx, my))
+                    step(i, j, MapMargin + CellPx * i, MapMargin + CellPx * j, doc.MapData(mx, my));
+            }
+        }
+    };
+    constexpr int Inner = ViewCells - 1;
+
+    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+        drawFill(canvas, X, Y, cell, colors, style);
+    });
+    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+        drawTile(canvas, X, Y, cell, tileSheet, style);
+    });
+    visit(ViewCells, [&](int i, int j, int X, int Y, const MapCell &cell) {
+        if (i != ViewCells && cell.TopEdge > 0)
+            drawEdge(canvas, X, Y, cell.TopEdge, true, colors, style);
+        if (j != ViewCells && cell.LeftEdge > 0)
+            drawEdge(canvas, X, Y, cell.LeftEdge, false, colors, style);
+    });
+    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+        drawHatch(canvas, X, Y, cell, colors, style);
+    });
+
+    const qint32 fontColor = paletteEntry(doc, doc.FontCol);
+    if (fontColor < 0)
+        return;
+    canvas.setForeColor(fontColor);
+    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+        drawText(canvas, X, Y, cell, style);
+    });
 }
 
 } // namespace tavro

@@ -1,11 +1,14 @@
 #include "render/surface.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QIODevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 
 namespace tavro {
@@ -14,6 +17,8 @@ namespace {
 
 constexpr double TwoPi = 2 * 3.14159265358979323846;
 constexpr int DotsPerMeter96 = 3780; // 96 dpi
+// More distinct texts than a map can show at once; the caches start afresh beyond it.
+constexpr qsizetype TextCacheLimit = 4096;
 
 double normalizeAngle(double a)
 {
@@ -24,7 +29,7 @@ double normalizeAngle(double a)
 }
 
 // The pixels of a circle of whole radius around (0, 0), each once.
-std::vector<std::pair<int, int>> circlePoints(int r)
+std::vector<std::pair<int, int>> computeCirclePoints(int r)
 {
     std::vector<std::pair<int, int>> pts;
     if (r <= 0) {
@@ -38,10 +43,7 @@ std::vector<std::pair<int, int>> circlePoints(int r)
         const std::pair<int, int> oct[8] = {{x, y},  {y, x},  {-y, x},  {-x, y},
                                             {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
         for (const auto &p : oct) {
-            bool seen = false;
-            for (const auto &q : pts)
-                seen = seen || q == p;
-            if (!seen)
+            if (std::find(pts.begin(), pts.end(), p) == pts.end())
                 pts.push_back(p);
         }
         ++y;
@@ -53,6 +55,23 @@ std::vector<std::pair<int, int>> circlePoints(int r)
         }
     }
     return pts;
+}
+
+const std::vector<std::pair<int, int>> &circlePoints(int r)
+{
+    static std::map<int, std::vector<std::pair<int, int>>> cache;
+    auto it = cache.find(r);
+    if (it == cache.end())
+        it = cache.emplace(r, computeCirclePoints(r)).first;
+    return it->second;
+}
+
+void preparePainter(QPainter &p, const QFont &font, QRgb color)
+{
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font);
+    p.setPen(QColor(color));
 }
 
 } // namespace
@@ -122,15 +141,10 @@ qint32 Surface::fromQRgb(QRgb rgb)
     return qint32(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }
 
-void Surface::plot(int x, int y, QRgb c)
-{
-    if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
-        reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = c;
-}
-
 void Surface::line(int x1, int y1, int x2, int y2, qint32 color)
 {
     const QRgb c = toQRgb(color);
+    const Raster r = raster();
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -139,7 +153,7 @@ void Surface::line(int x1, int y1, int x2, int y2, qint32 color)
     int x = x1;
     int y = y1;
     while (x != x2 || y != y2) {
-        plot(x, y, c);
+        r.plot(x, y, c);
         const int e2 = 2 * err;
         if (e2 > -dy) {
             err -= dy;
@@ -155,77 +169,94 @@ void Surface::line(int x1, int y1, int x2, int y2, qint32 color)
 void Surface::box(int x1, int y1, int x2, int y2, qint32 color)
 {
     const QRgb c = toQRgb(color);
-    const int l = std::min(x1, x2), r = std::max(x1, x2);
-    const int t = std::min(y1, y2), b = std::max(y1, y2);
-    for (int x = l; x <= r; ++x) {
-        plot(x, t, c);
-        plot(x, b, c);
+    const Raster r = raster();
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    for (int x = left; x <= right; ++x) {
+        r.plot(x, top, c);
+        r.plot(x, bottom, c);
     }
-    for (int y = t; y <= b; ++y) {
-        plot(l, y, c);
-        plot(r, y, c);
+    for (int y = top + 1; y < bottom; ++y) {
+        r.plot(left, y, c);
+        r.plot(right, y, c);
     }
 }
 
 void Surface::fillBox(int x1, int y1, int x2, int y2, qint32 color)
 {
     const QRgb c = toQRgb(color);
-    const int l = std::max(std::min(x1, x2), 0), r = std::min(std::max(x1, x2), width() - 1);
-    const int t = std::max(std::min(y1, y2), 0), b = std::min(std::max(y1, y2), height() - 1);
-    for (int y = t; y <= b; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-        for (int x = l; x <= r; ++x)
-            row[x] = c;
-    }
+    const int left = std::max(std::min(x1, x2), 0);
+    const int right = std::min(std::max(x1, x2), width() - 1);
+    const int top = std::max(std::min(y1, y2), 0);
+    const int bottom = std::min(std::max(y1, y2), height() - 1);
+    if (left > right || top > bottom)
+        return;
+    const Raster r = raster();
+    for (int y = top; y <= bottom; ++y)
+        std::fill(r.row(y) + left, r.row(y) + right + 1, c);
 }
 
 void Surface::circle(double cx, double cy, double radius, qint32 color)
 {
     const QRgb c = toQRgb(color);
+    const Raster r = raster();
     const int x0 = int(std::lround(cx));
     const int y0 = int(std::lround(cy));
     for (const auto &[px, py] : circlePoints(int(std::lround(radius))))
-        plot(x0 + px, y0 + py, c);
+        r.plot(x0 + px, y0 + py, c);
 }
 
 void Surface::arc(double cx, double cy, double radius, double start, double end, qint32 color)
 {
     const QRgb c = toQRgb(color);
+    const Raster r = raster();
     const int x0 = int(std::lround(cx));
     const int y0 = int(std::lround(cy));
     const double s = normalizeAngle(start);
     double e = normalizeAngle(end);
     if (e < s)
         e += TwoPi;
+    // The angles come from degrees times a shortened pi, so the points at the ends of the arc
+    // lie a few nanoradians outside it.
     constexpr double eps = 1e-6;
     for (const auto &[px, py] : circlePoints(int(std::lround(radius)))) {
         // y grows downward on the surface, angles grow counter-clockwise on the screen
         double a = normalizeAngle(std::atan2(-double(py), double(px)));
         if (a < s - eps)
             a += TwoPi;
-        if (a >= s - eps && a <= e + eps)
-            plot(x0 + px, y0 + py, c);
+        if (a <= e + eps)
+            r.plot(x0 + px, y0 + py, c);
     }
 }
 
 void Surface::blt(int xd, int yd, int w, int h, const Surface &src, int xs, int ys, Rop rop)
 {
-    for (int j = 0; j < h; ++j) {
-        const int sy = ys + j, dy = yd + j;
-        if (sy < 0 || sy >= src.height() || dy < 0 || dy >= height())
-            continue;
-        const QRgb *in = reinterpret_cast<const QRgb *>(src.m_image.constScanLine(sy));
-        QRgb *out = reinterpret_cast<QRgb *>(m_image.scanLine(dy));
-        for (int i = 0; i < w; ++i) {
-            const int sx = xs + i, dx = xd + i;
-            if (sx < 0 || sx >= src.width() || dx < 0 || dx >= width())
-                continue;
-            const QRgb s = in[sx] | 0xFF000000u;
-            switch (rop) {
-            case Rop::Copy: out[dx] = s; break;
-            case Rop::Or: out[dx] = out[dx] | s; break;
-            case Rop::And: out[dx] = (out[dx] & s) | 0xFF000000u; break;
-            }
+    // Clip the block once against both surfaces, then combine whole rows.
+    int i0 = 0, j0 = 0, i1 = w, j1 = h;
+    i0 = std::max({i0, -xs, -xd});
+    j0 = std::max({j0, -ys, -yd});
+    i1 = std::min({i1, src.width() - xs, width() - xd});
+    j1 = std::min({j1, src.height() - ys, height() - yd});
+    if (i0 >= i1 || j0 >= j1)
+        return;
+    const QImage source = &src == this ? m_image.copy() : src.m_image;
+    const Raster r = raster();
+    for (int j = j0; j < j1; ++j) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(ys + j)) + xs;
+        QRgb *out = r.row(yd + j) + xd;
+        switch (rop) {
+        case Rop::Copy:
+            for (int i = i0; i < i1; ++i)
+                out[i] = in[i] | 0xFF000000u;
+            break;
+        case Rop::Or:
+            for (int i = i0; i < i1; ++i)
+                out[i] = out[i] | in[i] | 0xFF000000u;
+            break;
+        case Rop::And:
+            for (int i = i0; i < i1; ++i)
+                out[i] = (out[i] & in[i]) | 0xFF000000u;
+            break;
         }
     }
 }
@@ -234,34 +265,98 @@ qint32 Surface::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return -1;
-    return fromQRgb(m_image.pixel(x, y));
+    return fromQRgb(reinterpret_cast<const QRgb *>(m_image.constScanLine(y))[x]);
 }
 
 void Surface::setPixel(int x, int y, qint32 color)
 {
-    plot(x, y, toQRgb(color));
+    raster().plot(x, y, toQRgb(color));
+}
+
+void Surface::setFont(const QFont &font)
+{
+    m_font = font;
+    m_textCache = TextCache();
+}
+
+void Surface::ensureMetrics() const
+{
+    if (m_textCache.metricsKnown)
+        return;
+    const QFontMetricsF fm(m_font, &m_image);
+    m_textCache.height = fm.height();
+    m_textCache.ascent = QFontMetrics(m_font, &m_image).ascent();
+    m_textCache.metricsKnown = true;
 }
 
 double Surface::textWidth(const QString &text) const
 {
-    return QFontMetricsF(m_font, &m_image).horizontalAdvance(text);
+    if (m_measure)
+        return m_measure(text).width();
+    auto it = m_textCache.widths.constFind(text);
+    if (it != m_textCache.widths.constEnd())
+        return *it;
+    if (m_textCache.widths.size() >= TextCacheLimit)
+        m_textCache.widths.clear();
+    const double w = QFontMetricsF(m_font, &m_image).horizontalAdvance(text);
+    m_textCache.widths.insert(text, w);
+    return w;
 }
 
 double Surface::textHeight(const QString &text) const
 {
-    Q_UNUSED(text);
-    return QFontMetricsF(m_font, &m_image).height();
+    if (m_measure)
+        return m_measure(text).height();
+    ensureMetrics();
+    return m_textCache.height;
+}
+
+std::shared_ptr<const Surface::TextMask> Surface::textMask(const QString &text) const
+{
+    auto it = m_textCache.masks.constFind(text);
+    if (it != m_textCache.masks.constEnd())
+        return *it;
+    ensureMetrics();
+    // Render once, white on black, far enough from the scratch image's borders that no glyph
+    // overhang is cut; without anti-aliasing every glyph pixel is fully on or off, so stamping
+    // the mask in the fore colour gives exactly what a painter on the surface would.
+    const QFontMetrics fm(m_font, &m_image);
+    const int pad = std::max(fm.height(), 8) + 4;
+    QImage scratch(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad,
+                   QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(DotsPerMeter96);
+    scratch.setDotsPerMeterY(DotsPerMeter96);
+    scratch.fill(qRgb(0, 0, 0));
+    {
+        QPainter p(&scratch);
+        preparePainter(p, m_font, qRgb(255, 255, 255));
+        p.drawText(QPoint(pad, pad + m_textCache.ascent), text);
+    }
+    auto mask = std::make_shared<TextMask>();
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if ((row[x] & 0xFFFFFFu) != 0)
+                mask->pixels.emplace_back(x - pad, y - pad);
+        }
+    }
+    mask->advance = QFontMetricsF(m_font, &m_image).horizontalAdvance(text);
+    if (m_textCache.masks.size() >= TextCacheLimit)
+        m_textCache.masks.clear();
+    m_textCache.masks.insert(text, mask);
+    return mask;
 }
 
 void Surface::print(const QString &text)
 {
-    QPainter p(&m_image);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(m_font);
-    p.setPen(QColor(toQRgb(m_foreColor)));
-    const QFontMetricsF fm(m_font, &m_image);
-    p.drawText(QPointF(std::floor(m_currentX), std::floor(m_currentY) + fm.ascent()), text);
-    m_currentX += fm.horizontalAdvance(text);
+    const auto mask = textMask(text);
+    const QRgb c = toQRgb(m_foreColor);
+    const Raster r = raster();
+    const int x0 = int(std::floor(m_currentX));
+    const int y0 = int(std::floor(m_currentY));
+    for (const QPoint &p : mask->pixels)
+        r.plot(x0 + p.x(), y0 + p.y(), c);
+    m_currentX += m_measure ? textWidth(text) : mask->advance;
 }
 
 QImage Surface::shown() const

@@ -5,8 +5,14 @@
 // conversion to Qt's colours lives in the implementation.
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -56,7 +62,7 @@ public:
     void setPixel(int x, int y, qint32 color);
 
     // Text in the surface's font: colour, position, measure, print (glyphs only).
-    void setFont(const QFont &font) { m_font = font; }
+    void setFont(const QFont &font);
     const QFont &font() const { return m_font; }
     void setForeColor(qint32 color) { m_foreColor = color; }
     qint32 foreColor() const { return m_foreColor; }
@@ -69,6 +75,10 @@ public:
     // Prints the text with its top-left at the current position in the fore colour; the
     // current position moves to the end of the text.
     void print(const QString &text);
+    // Replaces the font's measurement (width, height) by a function, e.g. to pin a fractional
+    // size in a test; an empty function restores the font's own.
+    using TextMeasure = std::function<QSizeF(const QString &)>;
+    void setTextMeasure(TextMeasure measure) { m_measure = std::move(measure); }
 
     // A picture shown over the image until removed (the title picture).
     void setPicture(const QImage &picture) { m_picture = picture; }
@@ -89,7 +99,41 @@ public:
     static qint32 fromQRgb(QRgb rgb);
 
 private:
-    void plot(int x, int y, QRgb c);
+    // The pixels a text sets, relative to its top-left, as the font renders it at a whole
+    // position; kept per text so that printing does not need a painter each time.
+    struct TextMask
+    {
+        std::vector<QPoint> pixels;
+        double advance = 0;
+    };
+    struct TextCache
+    {
+        QHash<QString, double> widths;
+        QHash<QString, std::shared_ptr<const TextMask>> masks;
+        double height = -1;
+        int ascent = 0;
+        bool metricsKnown = false;
+    };
+
+    // Direct access to the pixels for one operation (detaches a shared image once).
+    struct Raster
+    {
+        uchar *bits;
+        qsizetype stride;
+        int w, h;
+        QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits + y * stride); }
+        void plot(int x, int y, QRgb c) const
+        {
+            if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h))
+                row(y)[x] = c;
+        }
+    };
+    Raster raster()
+    {
+        return {m_image.bits(), m_image.bytesPerLine(), m_image.width(), m_image.height()};
+    }
+    void ensureMetrics() const;
+    std::shared_ptr<const TextMask> textMask(const QString &text) const;
 
     QImage m_image;
     QImage m_picture;
@@ -98,6 +142,8 @@ private:
     double m_currentX = 0;
     double m_currentY = 0;
     QFont m_font;
+    TextMeasure m_measure;
+    mutable TextCache m_textCache;
 };
 
 } // namespace tavro

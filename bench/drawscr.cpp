@@ -1,0 +1,77 @@
+// Time of one full repaint of the screen view: a worst-case view (every edge a key door, every
+// cell filled, tiled, dark and with a two-character full-width text) and an empty one.
+
+#include "render/drawscr.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace tavro;
+
+namespace {
+
+struct Fixture
+{
+    MapDocument doc;
+    Surface sheet{494, 247};
+    Surface canvas{441, 441};
+
+    explicit Fixture(bool full)
+    {
+        doc.StartUp();
+        doc.MapX = doc.MapY = 40;
+        doc.ClearMap(0, 0);
+        doc.ViewX = doc.ViewY = 5;
+        canvas.setBackColor(doc.ColTab[std::size_t(doc.BackCol)]);
+        for (int q = 0; q < 13; ++q)
+            sheet.fillBox(38 * q + 19, 0, 38 * q + 37, 246, 0x000000);
+        if (!full)
+            return;
+        const QString texts[] = {QStringLiteral("宝箱"), QStringLiteral("階段"),
+                                 QStringLiteral("魔法"), QStringLiteral("出口")};
+        for (int j = 0; j <= ViewCells; ++j) {
+            for (int i = 0; i <= ViewCells; ++i) {
+                MapCell &c = doc.MapData(doc.ViewX + i, doc.ViewY + j);
+                c.TopEdge = qint16(EdgeKeyDoor + 1 + (i + j) % 28);
+                c.LeftEdge = qint16(EdgeKeyDoor + 1 + (i * j) % 28);
+                if (i == ViewCells || j == ViewCells)
+                    continue;
+                c.FillCol = qint16(1 + (i + 3 * j) % 28);
+                c.Tile = qint16(1 + (i * 7 + j) % 169);
+                c.Dark = true;
+                c.CellText = texts[(i + j) % 4];
+            }
+        }
+    }
+};
+
+void runDrawScr(benchmark::State &state, bool full)
+{
+    Fixture f(full);
+    for (auto _ : state) {
+        DrawScr(f.doc, f.sheet, f.canvas);
+        benchmark::DoNotOptimize(f.canvas.image().constBits());
+    }
+}
+
+void BM_DrawScrWorstCase(benchmark::State &state) { runDrawScr(state, true); }
+void BM_DrawScrEmpty(benchmark::State &state) { runDrawScr(state, false); }
+
+} // namespace
+
+BENCHMARK(BM_DrawScrWorstCase)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawScrEmpty)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

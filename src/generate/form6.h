@@ -1,0 +1,41 @@
+#pragma once
+
+// The window of the dungeon colour dialog ("色指定"): a view over DungeonColorForm. Only its OK
+// and Cancel buttons close it.
+
+#include "generate/dungeoncolorform.h"
+
+#include <QDialog>
+
+class QScrollBar;
+
+namespace tavro {
+
+class ColorSample;
+
+class Form6 : public QDialog
+{
+    Q_OBJECT
+public:
+    Form6(DungeonColorForm &form, QWidget *parent);
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showState();
+
+    DungeonColorForm &m_form;
+    QScrollBar *HScroll1;
+    QScrollBar *HScroll2;
+    QScrollBar *HScroll3;
+    ColorSample *Shape1;
+    ColorSample *Shape2;
+    ColorSample *Shape3;
+    bool m_centred = false;
+};
+
+} // namespace tavro

@@ -1,0 +1,143 @@
+#pragma once
+
+// Shared set-up of the generator tests: a session with an open map, map snapshots, and the
+// checks on edges and connectivity that several generators share.
+
+#include "mainwindow/session.h"
+#include "scripteddialogs.h"
+
+#include <QPoint>
+
+#include <memory>
+#include <vector>
+
+namespace tavro::test {
+
+// Dialogs that also note how many repaints had happened when each message box came.
+class GenDialogs : public ScriptedDialogs
+{
+public:
+    const qint64 *drawCount = nullptr;
+    std::vector<qint64> drawsAtBox;
+    MsgAnswer msgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon,
+                     const QString &title) override
+    {
+        drawsAtBox.push_back(drawCount ? *drawCount : -1);
+        return ScriptedDialogs::msgBox(prompt, buttons, icon, title);
+    }
+};
+
+struct GenSession
+{
+    GenDialogs dialogs;
+    std::unique_ptr<Session> s;
+
+    // A session after start-up with an open empty map of mapX by mapY and a fixed seed.
+    GenSession(int mapX, int mapY, quint32 seed = 1)
+        : s(std::make_unique<Session>(dialogs))
+    {
+        dialogs.drawCount = &s->drawCount;
+        s->doc.StartUp();
+        s->doc.MapX = mapX;
+        s->doc.MapY = mapY;
+        s->doc.MapExists = true;
+        s->doc.ClearMap(EdgeNone, 0);
+        s->random.fixSeed(seed);
+        s->random.seedFromTime();
+    }
+    MapDocument &doc() { return s->doc; }
+};
+
+// Every cell of the whole grid, for before/after comparisons.
+inline std::vector<MapCell> snapshot(const MapDocument &doc)
+{
+    std::vector<MapCell> v;
+    v.reserve(126 * 126);
+    for (int y = 0; y < 126; ++y)
+        for (int x = 0; x < 126; ++x)
+            v.push_back(doc.MapData(x, y));
+    return v;
+}
+
+// Whether the edge between cell (x, y) and its neighbour in direction dir (2, 4, 6, 8) is open.
+inline bool openTo(const MapDocument &doc, int x, int y, int dir)
+{
+    switch (dir) {
+    case 2: return doc.MapData(x, y + 1).TopEdge == EdgeNone;
+    case 4: return doc.MapData(x, y).LeftEdge == EdgeNone;
+    case 6: return doc.MapData(x + 1, y).LeftEdge == EdgeNone;
+    default: return doc.MapData(x, y).TopEdge == EdgeNone;
+    }
+}
+
+// Open walls between two cells of 1..MapX by 1..MapY.
+inline int openInnerWalls(const MapDocument &doc)
+{
+    int n = 0;
+    for (int y = 1; y <= doc.MapY; ++y)
+        for (int x = 1; x <= doc.MapX; ++x) {
+            if (x > 1 && doc.MapData(x, y).LeftEdge == EdgeNone)
+                ++n;
+            if (y > 1 && doc.MapData(x, y).TopEdge == EdgeNone)
+                ++n;
+        }
+    return n;
+}
+
+// Cells reachable from (sx, sy) through open edges, staying inside 1..MapX by 1..MapY.
+inline int reachableCells(const MapDocument &doc, int sx, int sy)
+{
+    std::vector<char> seen(std::size_t(126 * 126), 0);
+    std::vector<QPoint> todo{{sx, sy}};
+    seen[std::size_t(sy * 126 + sx)] = 1;
+    int n = 0;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        ++n;
+        for (int dir : {2, 4, 6, 8}) {
+            const int nx = p.x() + (dir == 4 ? -1 : dir == 6 ? 1 : 0);
+            const int ny = p.y() + (dir == 8 ? -1 : dir == 2 ? 1 : 0);
+            if (nx < 1 || ny < 1 || nx > doc.MapX || ny > doc.MapY)
+                continue;
+            if (!openTo(doc, p.x(), p.y(), dir) || seen[std::size_t(ny * 126 + nx)])
+                continue;
+            seen[std::size_t(ny * 126 + nx)] = 1;
+            todo.push_back({nx, ny});
+        }
+    }
+    return n;
+}
+
+// The right and bottom borders are unbroken walls.
+inline bool rightAndBottomClosed(const MapDocument &doc)
+{
+    for (int y = 1; y <= doc.MapY; ++y)
+        if (doc.MapData(doc.MapX + 1, y).LeftEdge != EdgeWall)
+            return false;
+    for (int x = 1; x <= doc.MapX; ++x)
+        if (doc.MapData(x, doc.MapY + 1).TopEdge != EdgeWall)
+            return false;
+    return true;
+}
+
+// No cell in use has a fill, a tile, a text or darkness.
+inline bool cellsPlain(const MapDocument &doc)
+{
+    for (int y = 1; y <= doc.MapY + 1; ++y)
+        for (int x = 1; x <= doc.MapX + 1; ++x) {
+            const MapCell &c = doc.MapData(x, y);
+            if (c.FillCol != 0 || c.Tile != 0 || !c.CellText.isEmpty() || c.Dark)
+                return false;
+        }
+    return true;
+}
+
+// The sizes the property tests run over.
+inline const std::vector<QPoint> &testSizes()
+{
+    static const std::vector<QPoint> sizes{{20, 20}, {21, 21}, {100, 20}, {100, 100}};
+    return sizes;
+}
+
+} // namespace tavro::test
