@@ -167,6 +167,8 @@ private slots:
         d.MapData(9, 21).LeftEdge = EdgeWall; // below the bottom border: not drawn
         d.MapData(21, 11).FillCol = 10;
         d.MapData(11, 21).Dark = true;
+        d.MapData(5, 7).CellText = u"宝"_s;
+        d.MapData(21, 13).CellText = u"宝"_s;
         Surface tiles(494, 247);
         Surface canvas;
         drawMapImage(d, tiles, canvas);
@@ -181,6 +183,8 @@ private slots:
         QCOMPARE(canvas.pixel(180, 430), d.ColTab[2]);
         QCOMPARE(countColour(canvas, 421, 221, 439, 239, d.ColTab[10]), 0);
         QCOMPARE(countColour(canvas, 221, 421, 239, 439, line), 0);
+        QVERIFY(countColour(canvas, 101, 141, 119, 159, d.ColTab[4]) > 10);
+        QCOMPARE(countColour(canvas, 421, 261, 439, 279, d.ColTab[4]), 0);
     }
 
     void noteList()
