@@ -24,7 +24,7 @@ public:
         return MsgAnswer::Yes;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(ModalForm &) override {}
+    void showModal(ModalForm &) override { }
 };
 
 void fillBusyMap(MapDocument &d)

@@ -34,8 +34,9 @@ void save_mnu_Click(Session &s)
         return;
     QString error;
     if (!saveMapFile(s.doc, s.doc.MapFileName, &error)) {
-        s.dialogs.msgBox(u"マップファイル[%1]に保存できませんでした。\r%2"_s.arg(s.doc.MapFileName, error),
-                         MsgButtons::Ok, MsgIcon::None, u"ファイルの保存"_s);
+        s.dialogs.msgBox(
+            u"マップファイル[%1]に保存できませんでした。\r%2"_s.arg(s.doc.MapFileName, error),
+            MsgButtons::Ok, MsgIcon::None, u"ファイルの保存"_s);
         return;
     }
     s.doc.Saved = true;

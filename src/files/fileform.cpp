@@ -18,8 +18,8 @@ namespace {
 
 QString programFolderOf(const Session &s)
 {
-    const QString f = s.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                : s.programFolder;
+    const QString f =
+        s.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : s.programFolder;
     return QDir::cleanPath(QFileInfo(f).absoluteFilePath());
 }
 
@@ -70,8 +70,8 @@ void FileForm::refreshDirs()
             break;
     }
     Dir1List = chain;
-    const QStringList subs = QDir(Dir1Path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                       QDir::Name | QDir::IgnoreCase);
+    const QStringList subs =
+        QDir(Dir1Path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &sub : subs)
         Dir1List << QDir(Dir1Path).absoluteFilePath(sub);
 }
@@ -79,8 +79,8 @@ void FileForm::refreshDirs()
 void FileForm::refreshFiles()
 {
     // The names are matched ignoring case, as on the file systems the maps come from.
-    File1List = QDir(File1Path).entryList({File1Pattern}, QDir::Files,
-                                          QDir::Name | QDir::IgnoreCase);
+    File1List =
+        QDir(File1Path).entryList({File1Pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 void FileForm::Drive1_Change(int index)
@@ -196,9 +196,9 @@ void FileForm::FileAction()
 void FileForm::MapSave()
 {
     if (DlgExists(u".map"_s)) {
-        const MsgAnswer a = m_s.dialogs.msgBox(
-            u"マップファイル[%1]は存在します。\r上書きしますか？"_s.arg(Text1), MsgButtons::YesNo,
-            MsgIcon::None, u"ファイルの上書き"_s);
+        const MsgAnswer a =
+            m_s.dialogs.msgBox(u"マップファイル[%1]は存在します。\r上書きしますか？"_s.arg(Text1),
+                               MsgButtons::YesNo, MsgIcon::None, u"ファイルの上書き"_s);
         if (a != MsgAnswer::Yes)
             return;
     }
@@ -225,31 +225,34 @@ void FileForm::MapLoad()
     const QString path = DlgPath(u".map"_s);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_s.dialogs.msgBox(u"マップファイル[%1]を開けませんでした。\r%2"_s.arg(path, file.errorString()),
-                           MsgButtons::Ok, MsgIcon::None, title);
+        m_s.dialogs.msgBox(
+            u"マップファイル[%1]を開けませんでした。\r%2"_s.arg(path, file.errorString()),
+            MsgButtons::Ok, MsgIcon::None, title);
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_s.dialogs.msgBox(u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(path, file.errorString()),
-                           MsgButtons::Ok, MsgIcon::None, title);
+        m_s.dialogs.msgBox(
+            u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(path, file.errorString()),
+            MsgButtons::Ok, MsgIcon::None, title);
         return;
     }
     file.close();
     const MapReadStatus status = MapRead(m_s.doc, bytes);
     switch (status.result) {
     case MapReadResult::NotMap:
-        m_s.dialogs.msgBox(u"ファイル[%1]はＴａｖｒｏ用のマップファイルではありません。"_s.arg(Text1),
-                           MsgButtons::Ok, MsgIcon::None, title);
+        m_s.dialogs.msgBox(
+            u"ファイル[%1]はＴａｖｒｏ用のマップファイルではありません。"_s.arg(Text1),
+            MsgButtons::Ok, MsgIcon::None, title);
         close();
         return;
     case MapReadResult::Invalid:
-        m_s.dialogs.msgBox(u"マップファイル[%1]は壊れているため読み込めません。\r%2"_s.arg(Text1, status.problem),
-                           MsgButtons::Ok, MsgIcon::None, title);
+        m_s.dialogs.msgBox(
+            u"マップファイル[%1]は壊れているため読み込めません。\r%2"_s.arg(Text1, status.problem),
+            MsgButtons::Ok, MsgIcon::None, title);
         close();
         return;
-    case MapReadResult::Accepted:
-        break;
+    case MapReadResult::Accepted: break;
     }
     m_s.doc.MapFileName = path;
     m_s.doc.Loaded = true;
@@ -259,9 +262,9 @@ void FileForm::MapLoad()
 void FileForm::MapBMP()
 {
     if (DlgExists(u".bmp"_s)) {
-        const MsgAnswer a = m_s.dialogs.msgBox(
-            u"画像ファイル[%1]は存在します。\r上書きしますか？"_s.arg(Text1), MsgButtons::YesNo,
-            MsgIcon::None, u"画像ファイルの上書き"_s);
+        const MsgAnswer a =
+            m_s.dialogs.msgBox(u"画像ファイル[%1]は存在します。\r上書きしますか？"_s.arg(Text1),
+                               MsgButtons::YesNo, MsgIcon::None, u"画像ファイルの上書き"_s);
         if (a != MsgAnswer::Yes)
             return;
     }
@@ -296,9 +299,10 @@ void FileForm::MapBMP()
                            MsgButtons::Ok, MsgIcon::None, u"画像変換"_s);
         return;
     }
-    m_s.dialogs.msgBox(u"マップ画像をファイル[%1]として保存しました。\r注釈テキストをファイル[%2]として保存しました。"_s
-                           .arg(imagePath, notePath),
-                       MsgButtons::Ok, MsgIcon::None, u"変換終了"_s);
+    m_s.dialogs.msgBox(
+        u"マップ画像をファイル[%1]として保存しました。\r注釈テキストをファイル[%2]として保存しました。"_s
+            .arg(imagePath, notePath),
+        MsgButtons::Ok, MsgIcon::None, u"変換終了"_s);
     close();
 }
 

@@ -25,19 +25,20 @@ public:
     bool closed() const { return m_closed; }
 
     // Controls.
-    QString Caption;         // the dialog's caption
+    QString Caption; // the dialog's caption
     QString Command1Caption; // the action button
-    QStringList Drive1List;  // mounted volumes, "/" first
+    QStringList Drive1List; // mounted volumes, "/" first
     int Drive1Index = 0;
-    QString Dir1Path;        // the folder chosen in the folder list
-    QStringList Dir1List;    // the folder list: Dir1Path's ancestors from the root, Dir1Path, its subfolders
-    QString File1Path;       // the file list's folder
+    QString Dir1Path; // the folder chosen in the folder list
+    QStringList
+        Dir1List; // the folder list: Dir1Path's ancestors from the root, Dir1Path, its subfolders
+    QString File1Path; // the file list's folder
     QString File1Pattern;
-    QStringList File1List;   // bare names of the files of File1Path matching the pattern
-    QString Text1;           // the name box
+    QStringList File1List; // bare names of the files of File1Path matching the pattern
+    QString Text1; // the name box
     bool Picture2Visible = false;
-    QImage Image1;           // the preview in mode 3
-    Surface Picture1;        // the export's hidden canvas
+    QImage Image1; // the preview in mode 3
+    Surface Picture1; // the export's hidden canvas
 
     // Events.
     void Drive1_Change(int index);
@@ -49,7 +50,8 @@ public:
     void Command2_Click();
 
     // The naming rules: the name box's text with ext appended unless it already ends in it (case
-    // ignored); DlgExists looks it up in the file list, DlgPath puts the file list's folder before it.
+    // ignored); DlgExists looks it up in the file list, DlgPath puts the file list's folder before
+    // it.
     bool DlgExists(const QString &ext) const;
     QString DlgPath(const QString &ext) const;
     void FileAction();

@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 namespace tavro {
 
 Form4::Form4(FileForm &form, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_form(form)
 {
     setFixedSize(408, 220);
     setModal(true);
@@ -66,9 +67,8 @@ Form4::Form4(FileForm &form, QWidget *parent)
         m_form.File1_DblClick();
         sync();
     });
-    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_form.Text1 = text;
-    });
+    connect(m_text1, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_form.Text1 = text; });
     connect(m_text1, &QLineEdit::returnPressed, this, [this] {
         m_form.Text1 = m_text1->text();
         m_form.Text1_KeyPress(13);

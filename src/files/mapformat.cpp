@@ -14,7 +14,7 @@ namespace tavro {
 
 namespace {
 
-constexpr int MaxSize = 124;   // the reading loops reach column and row size + 1 of the 126 grid
+constexpr int MaxSize = 124; // the reading loops reach column and row size + 1 of the 126 grid
 constexpr int NoteLimit = 105; // notes 1..105 by 1..105
 
 void appendText(QString &out, const QString &text)
@@ -125,7 +125,7 @@ struct Item
 class Tokenizer
 {
 public:
-    explicit Tokenizer(const QString &data) : m_p(data.constData()), m_end(m_p + data.size()) {}
+    explicit Tokenizer(const QString &data) : m_p(data.constData()), m_end(m_p + data.size()) { }
 
     Item next()
     {
@@ -304,7 +304,7 @@ struct Label
 class Reader
 {
 public:
-    explicit Reader(const QString &data) : m_tok(data) {}
+    explicit Reader(const QString &data) : m_tok(data) { }
 
     MapReadStatus read(Staged &st)
     {
@@ -367,8 +367,8 @@ private:
 
     bool fail(const Item &item, const QString &what)
     {
-        m_problem = item.kind == Item::End ? truncated(item)
-                                           : u"%1行目：%2"_s.arg(item.line).arg(what);
+        m_problem =
+            item.kind == Item::End ? truncated(item) : u"%1行目：%2"_s.arg(item.line).arg(what);
         return false;
     }
 
@@ -388,7 +388,9 @@ private:
         }
         const auto n = item.kind == Item::Bare ? parseNumber(item.text) : std::nullopt;
         if (!n)
-            return fail(item, u"%1は数値のはずですが、%2と書かれています。"_s.arg(label.str(), shown(item)));
+            return fail(
+                item,
+                u"%1は数値のはずですが、%2と書かれています。"_s.arg(label.str(), shown(item)));
         v = *n;
         return true;
     }
@@ -401,15 +403,19 @@ private:
         if (!isWhole(v))
             return fail(item, u"%1が整数ではありません（%2）。"_s.arg(label.str(), item.text));
         if (v < lo || v > hi)
-            return fail(item, u"%1が%2から%3の範囲にありません（%4）。"_s.arg(label.str())
-                                  .arg(lo)
-                                  .arg(hi)
-                                  .arg(item.text));
+            return fail(item,
+                        u"%1が%2から%3の範囲にありません（%4）。"_s.arg(label.str())
+                            .arg(lo)
+                            .arg(hi)
+                            .arg(item.text));
         out = int(v);
         return true;
     }
 
-    bool readSize(int &out, const Label &label) { return whole(m_tok.next(), label, 0, MaxSize, out); }
+    bool readSize(int &out, const Label &label)
+    {
+        return whole(m_tok.next(), label, 0, MaxSize, out);
+    }
 
     bool readColour(int &out, const Label &label) { return whole(m_tok.next(), label, 1, 28, out); }
 
@@ -441,8 +447,9 @@ private:
             out = v != 0;
             return true;
         }
-        return fail(item, u"%1は#TRUE#か#FALSE#のはずですが、%2と書かれています。"_s.arg(
-                              label.str(), shown(item)));
+        return fail(item,
+                    u"%1は#TRUE#か#FALSE#のはずですが、%2と書かれています。"_s.arg(label.str(),
+                                                                                   shown(item)));
     }
 
     bool readText(QString &out, const Label &label)
@@ -458,8 +465,9 @@ private:
         }
         if (item.kind == Item::End)
             return fail(item, {});
-        return fail(item, u"%1は\"で囲んだ文字列のはずですが、%2と書かれています。"_s.arg(
-                              label.str(), item.text));
+        return fail(item,
+                    u"%1は\"で囲んだ文字列のはずですが、%2と書かれています。"_s.arg(label.str(),
+                                                                                    item.text));
     }
 
     Tokenizer m_tok;

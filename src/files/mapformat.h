@@ -24,8 +24,8 @@ bool saveMapFile(const MapDocument &doc, const QString &path, QString *error);
 
 enum class MapReadResult {
     Accepted, // read to its end mark; the document holds the file's map
-    NotMap,   // the first item is not the magic "Tavro"
-    Invalid,  // a map file that cannot be taken as it stands (see problem)
+    NotMap, // the first item is not the magic "Tavro"
+    Invalid, // a map file that cannot be taken as it stands (see problem)
 };
 
 struct MapReadStatus

@@ -113,7 +113,10 @@ private slots:
         QVERIFY(f.s.doc.Saved);
         QCOMPARE(f.s.doc.MapFileName, f.path(u"first.map"_s));
         const QByteArray bytes = fileBytes(f.path(u"first.map"_s));
-        QCOMPARE(bytes, QByteArray("\"Tavro\"\r\n\r\n\r\n3\r\n4\r\n1\r\n2\r\n0,0,0,#FALSE#,\"\",0\r\n\"EOF\"\r\n"));
+        QCOMPARE(
+            bytes,
+            QByteArray(
+                "\"Tavro\"\r\n\r\n\r\n3\r\n4\r\n1\r\n2\r\n0,0,0,#FALSE#,\"\",0\r\n\"EOF\"\r\n"));
 
         // F3 again writes in place without the dialog.
         f.s.doc.MapData(1, 1).TopEdge = 1;

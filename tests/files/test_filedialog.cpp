@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(form.File1Path, f.tmp.path());
         QVERIFY(form.Dir1List.contains(f.path(u"sub"_s)));
         QCOMPARE(form.Dir1List.value(0), u"/"_s);
-        const QStringList expected = mode == 3 ? QStringList{u"c.bmp"_s, u"D.Bmp"_s}
-                                               : QStringList{u"a.map"_s, u"B.MAP"_s};
+        const QStringList expected =
+            mode == 3 ? QStringList{u"c.bmp"_s, u"D.Bmp"_s} : QStringList{u"a.map"_s, u"B.MAP"_s};
         QCOMPARE(form.File1List, expected);
         QVERIFY(!form.closed());
     }
@@ -239,7 +239,8 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a map file")
-            << u"magic_lower.map"_s << u"ファイル[bad]はＴａｖｒｏ用のマップファイルではありません。"_s;
+            << u"magic_lower.map"_s
+            << u"ファイル[bad]はＴａｖｒｏ用のマップファイルではありません。"_s;
         QTest::newRow("truncated") << u"truncated_noeof.map"_s << u"[bad]"_s;
         QTest::newRow("colour out of range") << u"colour_29.map"_s << u"[bad]"_s;
     }

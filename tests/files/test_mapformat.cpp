@@ -188,8 +188,9 @@ private slots:
     // Line ends separate items as commas do, and a quoted item runs over both.
     void itemsIgnoreLineEnds()
     {
-        const QByteArray oneLine = "\"Tavro\",1,1,3,4,1,2,1,0,0,#TRUE#,\"a,\r\nb\",5,0,0,0,#FALSE#,"
-                                   "\"\",0,0,0,0,#FALSE#,\"\",0,0,0,0,#FALSE#,\"\",0,1,1,\"x\",\"EOF\"";
+        const QByteArray oneLine =
+            "\"Tavro\",1,1,3,4,1,2,1,0,0,#TRUE#,\"a,\r\nb\",5,0,0,0,#FALSE#,"
+            "\"\",0,0,0,0,#FALSE#,\"\",0,0,0,0,#FALSE#,\"\",0,1,1,\"x\",\"EOF\"";
         MapDocument d;
         QCOMPARE(MapRead(d, oneLine).result, MapReadResult::Accepted);
         QCOMPARE(d.MapData(1, 1).CellText, u"a,\nb"_s);
@@ -254,7 +255,8 @@ private slots:
     void smallFixtureReads()
     {
         MapDocument d;
-        QCOMPARE(MapRead(d, fileBytes(dataPath(u"small_ok.map"_s))).result, MapReadResult::Accepted);
+        QCOMPARE(MapRead(d, fileBytes(dataPath(u"small_ok.map"_s))).result,
+                 MapReadResult::Accepted);
         QCOMPARE(d.MapX, 1);
         QCOMPARE(d.Notes(1, 1), u"note"_s);
     }

@@ -161,9 +161,9 @@ private slots:
         MapDocument d = makeMap(20, 20);
         d.MapData(3, 3).TopEdge = EdgeWall;
         d.MapData(5, 5).FillCol = 10;
-        d.MapData(7, 21).TopEdge = EdgeWall;  // bottom border: drawn
+        d.MapData(7, 21).TopEdge = EdgeWall; // bottom border: drawn
         d.MapData(21, 7).LeftEdge = EdgeWall; // right border: drawn
-        d.MapData(21, 9).TopEdge = EdgeWall;  // beyond the right border: not drawn
+        d.MapData(21, 9).TopEdge = EdgeWall; // beyond the right border: not drawn
         d.MapData(9, 21).LeftEdge = EdgeWall; // below the bottom border: not drawn
         d.MapData(21, 11).FillCol = 10;
         d.MapData(11, 21).Dark = true;
@@ -198,8 +198,9 @@ private slots:
         d.Notes(1, 12) = u"first"_s;
         d.Notes(90, 100) = u"far away"_s;
         QCOMPARE(noteListBytes(d, img),
-                 head + cp932(u"（1,12）\r\nfirst\r\n\r\n（3,12）\r\n二行の\r\n注釈\r\n\r\n"
-                              u"（90,100）\r\nfar away\r\n\r\n"_s));
+                 head
+                     + cp932(u"（1,12）\r\nfirst\r\n\r\n（3,12）\r\n二行の\r\n注釈\r\n\r\n"
+                             u"（90,100）\r\nfar away\r\n\r\n"_s));
     }
 
     void exportWritesBothFiles_data()
@@ -225,8 +226,10 @@ private slots:
         QVERIFY(form.closed());
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         const AskedMessage &m = f.dialogs.messages[0];
-        QCOMPARE(m.prompt, u"マップ画像をファイル[%1]として保存しました。\r注釈テキストをファイル[%2]として保存しました。"_s
-                               .arg(f.path(image), f.path(list)));
+        QCOMPARE(
+            m.prompt,
+            u"マップ画像をファイル[%1]として保存しました。\r注釈テキストをファイル[%2]として保存しました。"_s
+                .arg(f.path(image), f.path(list)));
         QCOMPARE(m.buttons, MsgButtons::Ok);
         QCOMPARE(m.icon, MsgIcon::None);
         QCOMPARE(m.title, u"変換終了"_s);
