@@ -30,8 +30,8 @@ public:
     QStringList Drive1List; // mounted volumes, "/" first
     int Drive1Index = 0;
     QString Dir1Path; // the folder chosen in the folder list
-    QStringList
-        Dir1List; // the folder list: Dir1Path's ancestors from the root, Dir1Path, its subfolders
+    // The folder list: Dir1Path's ancestors from the root, Dir1Path, its subfolders.
+    QStringList Dir1List;
     QString File1Path; // the file list's folder
     QString File1Pattern;
     QStringList File1List; // bare names of the files of File1Path matching the pattern
