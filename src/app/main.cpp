@@ -1,12 +1,19 @@
 #include "dialogs/qtdialogs.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/session.h"
+#include "render/surface.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // The menu bar belongs to the window, above its client area, also on desktops that offer a
+    // global one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // Menus, dialogs and boxes speak in the interface font, as on the systems the program was
+    // made for.
+    QApplication::setFont(tavro::interfaceFont(9));
     tavro::QtDialogs dialogs;
     tavro::Session session(dialogs);
     tavro::Form1 window(session);

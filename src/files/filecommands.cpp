@@ -1,10 +1,65 @@
 #include "files/filecommands.h"
 
+#include "files/fileform.h"
+#include "files/mapformat.h"
+#include "mainwindow/mainlogic.h"
+
+using namespace Qt::StringLiterals;
+
 namespace tavro {
 
-void newsave_mnu_Click(Session &) {}
-void save_mnu_Click(Session &) {}
-void read_mnu_Click(Session &) {}
-void bmpmap_mnu_Click(Session &) {}
+namespace {
+
+void showFileForm(Session &s, int mode)
+{
+    s.doc.FileMode = mode;
+    FileForm form(s);
+    s.dialogs.showModal(form);
+}
+
+} // namespace
+
+void newsave_mnu_Click(Session &s)
+{
+    showFileForm(s, 1);
+}
+
+void save_mnu_Click(Session &s)
+{
+    if (s.doc.MapFileName.isEmpty()) {
+        showFileForm(s, 1);
+        return;
+    }
+    if (!s.doc.Saved && !s.doc.Loaded)
+        return;
+    QString error;
+    if (!saveMapFile(s.doc, s.doc.MapFileName, &error)) {
+        s.dialogs.msgBox(
+            u"マップファイル[%1]に保存できませんでした。\r%2"_s.arg(s.doc.MapFileName, error),
+            MsgButtons::Ok, MsgIcon::None, u"ファイルの保存"_s);
+        return;
+    }
+    s.doc.Saved = true;
+}
+
+void read_mnu_Click(Session &s)
+{
+    s.doc.Loaded = false;
+    showFileForm(s, 2);
+    if (!s.doc.Loaded)
+        return;
+    ApplyColors(s);
+    ResetView(s);
+    s.doc.MapExists = true;
+    s.form.Picture1.removePicture();
+    s.DrawScr();
+}
+
+void bmpmap_mnu_Click(Session &s)
+{
+    if (!s.doc.MapExists)
+        return;
+    showFileForm(s, 3);
+}
 
 } // namespace tavro

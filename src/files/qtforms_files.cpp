@@ -1,10 +1,19 @@
 #include "dialogs/qtforms.h"
 
+#include "files/fileform.h"
+#include "files/form4.h"
+
 namespace tavro {
 
-bool execFilesForms(ModalForm &, QWidget *)
+bool execFilesForms(ModalForm &form, QWidget *parent)
 {
-    return false;
+    auto *file = dynamic_cast<FileForm *>(&form);
+    if (!file)
+        return false;
+    Form4 window(*file, parent);
+    if (!file->closed())
+        window.exec();
+    return true;
 }
 
 } // namespace tavro

@@ -1,9 +1,22 @@
 #include "dialogs/qtforms.h"
 
+#include "mainwindow/form2.h"
+#include "mainwindow/form3.h"
+
 namespace tavro {
 
-bool execMainwindowForms(ModalForm &, QWidget *)
+bool execMainwindowForms(ModalForm &form, QWidget *parent)
 {
+    if (auto *f = dynamic_cast<NewMapForm *>(&form)) {
+        Form3 w(*f, parent);
+        w.exec();
+        return true;
+    }
+    if (auto *f = dynamic_cast<ColorForm *>(&form)) {
+        Form2 w(*f, parent);
+        w.exec();
+        return true;
+    }
     return false;
 }
 

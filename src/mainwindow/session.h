@@ -21,6 +21,9 @@ public:
     Form1State form;
     Dialogs &dialogs;
     RandomSource random;
+    // The program's folder, where the file dialog opens; empty means the folder of the running
+    // program (tests put a temporary folder here).
+    QString programFolder;
 
     // Repaints the whole view on the canvas from the map.
     void DrawScr();

@@ -1,7 +1,16 @@
 #include "printing/printjob.h"
 
+#include "printing/printform.h"
+
 namespace tavro {
 
-void print_mnu_Click(Session &) {}
+void print_mnu_Click(Session &s)
+{
+    if (!s.doc.MapExists)
+        return;
+    PrintForm form(s);
+    form.Form5_Load();
+    s.dialogs.showModal(form);
+}
 
 } // namespace tavro

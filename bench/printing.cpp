@@ -1,0 +1,85 @@
+// The print job up to the hand-over of the picture (canvas, rendering, turn) for a full
+// 100 x 100 map, at 20-pixel and at one-centimetre cells.
+
+#include "mainwindow/session.h"
+#include "printing/printform.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace tavro;
+
+namespace {
+
+class NoDialogs : public Dialogs
+{
+public:
+    MsgAnswer msgBox(const QString &, MsgButtons, MsgIcon, const QString &) override
+    {
+        return MsgAnswer::Ok;
+    }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    void showModal(ModalForm &) override {}
+};
+
+void fillMap(MapDocument &doc)
+{
+    doc.StartUp();
+    doc.MapX = 100;
+    doc.MapY = 100;
+    doc.MapExists = true;
+    doc.ClearMap(EdgeNone, 0);
+    for (int y = 1; y <= 101; ++y) {
+        for (int x = 1; x <= 101; ++x) {
+            MapCell &c = doc.MapData(x, y);
+            const int k = x * 7 + y * 13;
+            c.TopEdge = qint16(k % 4 == 0 ? EdgeWall : k % 9 == 0 ? EdgeDoor : 0);
+            c.LeftEdge = qint16(k % 5 == 0 ? EdgeWall : k % 11 == 0 ? EdgeDouble : 0);
+            c.FillCol = qint16(k % 3 == 0 ? 1 + k % 28 : 0);
+            c.Tile = qint16(k % 17 == 0 ? 1 + k % 169 : 0);
+            c.Dark = k % 19 == 0;
+            if (k % 23 == 0)
+                c.CellText = QStringLiteral("字");
+        }
+    }
+}
+
+void printJob(benchmark::State &state, int cellSize, int paper)
+{
+    NoDialogs dialogs;
+    Session s(dialogs);
+    fillMap(s.doc);
+    PrintForm form(s);
+    form.Form5_Load();
+    form.chooseEntry(1, paper);
+    form.chooseEntry(4, cellSize);
+    for (auto _ : state) {
+        const bool ok = form.preparePicture();
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(form.handOver().constBits());
+    }
+    state.counters["width"] = form.handOver().width();
+    state.counters["height"] = form.handOver().height();
+}
+
+void BM_PrintJob_20px_Turned(benchmark::State &state) { printJob(state, 0, 2); }
+void BM_PrintJob_1cm_Turned(benchmark::State &state) { printJob(state, 1, 2); }
+void BM_PrintJob_1cm(benchmark::State &state) { printJob(state, 1, 0); }
+
+} // namespace
+
+BENCHMARK(BM_PrintJob_20px_Turned)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintJob_1cm_Turned)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintJob_1cm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,309 @@
+#include "files/fileform.h"
+
+#include "files/mapformat.h"
+#include "files/mapimage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace tavro {
+
+namespace {
+
+QString programFolderOf(const Session &s)
+{
+    const QString f =
+        s.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : s.programFolder;
+    return QDir::cleanPath(QFileInfo(f).absoluteFilePath());
+}
+
+QStringList mountedDrives()
+{
+    QStringList roots;
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+        if (v.isValid() && v.isReady() && !roots.contains(v.rootPath()))
+            roots << v.rootPath();
+    }
+    roots.removeAll(u"/"_s);
+    roots.sort(Qt::CaseInsensitive);
+    roots.prepend(u"/"_s);
+    return roots;
+}
+
+} // namespace
+
+FileForm::FileForm(Session &s) : m_s(s), m_mode(s.doc.FileMode)
+{
+    Drive1List = mountedDrives();
+    const QString folder = programFolderOf(s);
+    const qsizetype drive = Drive1List.indexOf(QStorageInfo(folder).rootPath());
+    Drive1Index = drive < 0 ? 0 : int(drive);
+    Dir1Path = folder;
+    File1Path = folder;
+    File1Pattern = m_mode == 3 ? u"*.bmp"_s : u"*.map"_s;
+    Text1 = File1Pattern;
+    switch (m_mode) {
+    case 1: Caption = u"保存"_s; break;
+    case 2: Caption = u"読み込み"_s; break;
+    default: Caption = u"画像変換"_s; break;
+    }
+    Command1Caption = Caption;
+    Picture2Visible = m_mode == 3;
+    refreshDirs();
+    refreshFiles();
+}
+
+void FileForm::refreshDirs()
+{
+    Dir1List.clear();
+    QDir d(Dir1Path);
+    QStringList chain;
+    for (;;) {
+        chain.prepend(d.absolutePath());
+        if (d.isRoot() || !d.cdUp())
+            break;
+    }
+    Dir1List = chain;
+    const QStringList subs =
+        QDir(Dir1Path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &sub : subs)
+        Dir1List << QDir(Dir1Path).absoluteFilePath(sub);
+}
+
+void FileForm::refreshFiles()
+{
+    // The names are matched ignoring case, as on the file systems the maps come from.
+    File1List =
+        QDir(File1Path).entryList({File1Pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+void FileForm::Drive1_Change(int index)
+{
+    if (index < 0 || index >= Drive1List.size())
+        return;
+    const QString root = Drive1List[index];
+    if (!QFileInfo(root).isReadable()) {
+        m_s.dialogs.msgBox(u"ドライブ[%1]は使えません。"_s.arg(root), MsgButtons::Ok, MsgIcon::None,
+                           u"ドライブの選択"_s);
+        return;
+    }
+    Drive1Index = index;
+    Dir1_Change(root);
+}
+
+void FileForm::Dir1_Change(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable()) {
+        m_s.dialogs.msgBox(u"フォルダ[%1]を開けません。"_s.arg(path), MsgButtons::Ok, MsgIcon::None,
+                           u"フォルダの選択"_s);
+        return;
+    }
+    Dir1Path = QDir::cleanPath(info.absoluteFilePath());
+    const qsizetype drive = Drive1List.indexOf(QStorageInfo(Dir1Path).rootPath());
+    if (drive >= 0)
+        Drive1Index = int(drive);
+    refreshDirs();
+    File1Path = Dir1Path;
+    refreshFiles();
+}
+
+void FileForm::File1_Click(int index)
+{
+    if (index < 0 || index >= File1List.size())
+        return;
+    Text1 = File1List[index];
+    if (m_mode == 3) {
+        // A bitmap that cannot be read shows an empty frame.
+        Image1 = QImage(DlgPath(u".bmp"_s));
+    }
+}
+
+void FileForm::File1_DblClick()
+{
+    FileAction();
+}
+
+void FileForm::Text1_KeyPress(int keyAscii)
+{
+    if (keyAscii == 13)
+        FileAction();
+}
+
+void FileForm::Command1_Click()
+{
+    FileAction();
+}
+
+void FileForm::Command2_Click()
+{
+    close();
+}
+
+QString FileForm::nameWithExt(const QString &ext) const
+{
+    if (Text1.right(4).toLower() == ext)
+        return Text1;
+    return Text1 + ext;
+}
+
+bool FileForm::DlgExists(const QString &ext) const
+{
+    const QString name = nameWithExt(ext).toLower();
+    for (const QString &entry : File1List)
+        if (entry.toLower() == name)
+            return true;
+    return false;
+}
+
+QString FileForm::DlgPath(const QString &ext) const
+{
+    QString name = nameWithExt(ext);
+    // The list matches names ignoring case; the path then names the listed file itself, so a
+    // name typed in other letter case opens or replaces the file it was matched with.
+    for (const QString &entry : File1List) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            name = entry;
+            break;
+        }
+    }
+    QString path = File1Path;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path + name;
+}
+
+void FileForm::FileAction()
+{
+    if (Text1.startsWith(u'*')) {
+        close();
+        return;
+    }
+    switch (m_mode) {
+    case 1: MapSave(); break;
+    case 2: MapLoad(); break;
+    case 3: MapBMP(); break;
+    default: break;
+    }
+}
+
+void FileForm::MapSave()
+{
+    if (DlgExists(u".map"_s)) {
+        const MsgAnswer a =
+            m_s.dialogs.msgBox(u"マップファイル[%1]は存在します。\r上書きしますか？"_s.arg(Text1),
+                               MsgButtons::YesNo, MsgIcon::None, u"ファイルの上書き"_s);
+        if (a != MsgAnswer::Yes)
+            return;
+    }
+    const QString path = DlgPath(u".map"_s);
+    QString error;
+    if (!saveMapFile(m_s.doc, path, &error)) {
+        m_s.dialogs.msgBox(u"マップファイル[%1]に保存できませんでした。\r%2"_s.arg(path, error),
+                           MsgButtons::Ok, MsgIcon::None, u"ファイルの保存"_s);
+        return;
+    }
+    m_s.doc.Saved = true;
+    m_s.doc.MapFileName = path;
+    close();
+}
+
+void FileForm::MapLoad()
+{
+    const QString title = u"ファイルの読み込み"_s;
+    if (!DlgExists(u".map"_s)) {
+        m_s.dialogs.msgBox(u"マップファイル[%1]が存在しません。"_s.arg(Text1), MsgButtons::Ok,
+                           MsgIcon::None, title);
+        return;
+    }
+    const QString path = DlgPath(u".map"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_s.dialogs.msgBox(
+            u"マップファイル[%1]を開けませんでした。\r%2"_s.arg(path, file.errorString()),
+            MsgButtons::Ok, MsgIcon::None, title);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_s.dialogs.msgBox(
+            u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(path, file.errorString()),
+            MsgButtons::Ok, MsgIcon::None, title);
+        return;
+    }
+    file.close();
+    const MapReadStatus status = MapRead(m_s.doc, bytes);
+    switch (status.result) {
+    case MapReadResult::NotMap:
+        m_s.dialogs.msgBox(
+            u"ファイル[%1]はＴａｖｒｏ用のマップファイルではありません。"_s.arg(Text1),
+            MsgButtons::Ok, MsgIcon::None, title);
+        close();
+        return;
+    case MapReadResult::Invalid:
+        m_s.dialogs.msgBox(
+            u"マップファイル[%1]は壊れているため読み込めません。\r%2"_s.arg(Text1, status.problem),
+            MsgButtons::Ok, MsgIcon::None, title);
+        close();
+        return;
+    case MapReadResult::Accepted: break;
+    }
+    m_s.doc.MapFileName = path;
+    m_s.doc.Loaded = true;
+    close();
+}
+
+void FileForm::MapBMP()
+{
+    if (DlgExists(u".bmp"_s)) {
+        const MsgAnswer a =
+            m_s.dialogs.msgBox(u"画像ファイル[%1]は存在します。\r上書きしますか？"_s.arg(Text1),
+                               MsgButtons::YesNo, MsgIcon::None, u"画像ファイルの上書き"_s);
+        if (a != MsgAnswer::Yes)
+            return;
+    }
+    drawMapImage(m_s.doc, m_s.form.TileSheet(), Picture1);
+    const QString imagePath = DlgPath(u".bmp"_s);
+    const QString notePath = noteListPath(imagePath);
+
+    // Both files are written in full before either replaces an old one, so a failure leaves
+    // no half of the pair behind.
+    QSaveFile image(imagePath);
+    QSaveFile notes(notePath);
+    QString failedPath;
+    QString error;
+    if (!image.open(QIODevice::WriteOnly) || !Picture1.saveBmp(&image)) {
+        failedPath = imagePath;
+        error = image.errorString();
+    } else {
+        const QByteArray list = noteListBytes(m_s.doc, imagePath);
+        if (!notes.open(QIODevice::WriteOnly) || notes.write(list) != list.size()) {
+            failedPath = notePath;
+            error = notes.errorString();
+        } else if (!image.commit()) {
+            failedPath = imagePath;
+            error = image.errorString();
+        } else if (!notes.commit()) {
+            failedPath = notePath;
+            error = notes.errorString();
+        }
+    }
+    if (!failedPath.isEmpty()) {
+        m_s.dialogs.msgBox(u"ファイル[%1]に書き込めませんでした。\r%2"_s.arg(failedPath, error),
+                           MsgButtons::Ok, MsgIcon::None, u"画像変換"_s);
+        return;
+    }
+    m_s.dialogs.msgBox(
+        u"マップ画像をファイル[%1]として保存しました。\r注釈テキストをファイル[%2]として保存しました。"_s
+            .arg(imagePath, notePath),
+        MsgButtons::Ok, MsgIcon::None, u"変換終了"_s);
+    close();
+}
+
+} // namespace tavro

@@ -1,0 +1,124 @@
+#include "files/mapimage.h"
+
+#include "render/figures.h"
+
+#include <QStringEncoder>
+
+using namespace Qt::StringLiterals;
+
+namespace tavro {
+
+namespace {
+
+// Lines and boxes take their colour through the splitters, as every figure does.
+qint32 lineColour(const MapDocument &doc, int n)
+{
+    const qint32 c = n >= 0 && n <= 28 ? doc.ColTab[std::size_t(n)] : 0;
+    return RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
+}
+
+void printLabel(Surface &canvas, const QString &label, double x, double y)
+{
+    canvas.setCurrentX(x);
+    canvas.setCurrentY(y);
+    canvas.print(label);
+}
+
+} // namespace
+
+void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
+{
+    const int mx = doc.MapX;
+    const int my = doc.MapY;
+    canvas.setSize(CellPx * mx + 2 * MapMargin, CellPx * my + 2 * MapMargin);
+    canvas.setFont(interfaceFont(12));
+    canvas.setBackColor(doc.ColTab[std::size_t(std::clamp(doc.BackCol, 0, 28))]);
+
+    const qint32 grid = lineColour(doc, doc.GridCol);
+    for (int i = 1; i <= mx + 1; ++i)
+        canvas.line(20 * i, 20, 20 * i, 20 * (my + 1), grid);
+    for (int j = 1; j <= my + 1; ++j)
+        canvas.line(20, 20 * j, 20 * (mx + 1), 20 * j, grid);
+
+    const FigureColors colors{doc.ColTab, doc.LineCol};
+    const FigureStyle style = FigureStyle::exported();
+    for (int y = 1; y <= my; ++y)
+        for (int x = 1; x <= mx; ++x)
+            if (doc.MapData(x, y).FillCol > 0)
+                drawFill(canvas, 20 * x, 20 * y, doc.MapData(x, y), colors, style);
+    for (int y = 1; y <= my; ++y)
+        for (int x = 1; x <= mx; ++x)
+            if (doc.MapData(x, y).Tile > 0)
+                drawTile(canvas, 20 * x, 20 * y, doc.MapData(x, y), tileSheet, style);
+    // The border column and row carry only the map's right and bottom borders.
+    for (int y = 1; y <= my + 1; ++y) {
+        for (int x = 1; x <= mx + 1; ++x) {
+            const MapCell &c = doc.MapData(x, y);
+            if (c.TopEdge > 0 && x != mx + 1)
+                drawEdge(canvas, 20 * x, 20 * y, c.TopEdge, true, colors, style);
+            if (c.LeftEdge > 0 && y != my + 1)
+                drawEdge(canvas, 20 * x, 20 * y, c.LeftEdge, false, colors, style);
+        }
+    }
+    for (int y = 1; y <= my; ++y)
+        for (int x = 1; x <= mx; ++x)
+            if (doc.MapData(x, y).Dark)
+                drawHatch(canvas, 20 * x, 20 * y, doc.MapData(x, y), colors, style);
+
+    canvas.setForeColor(doc.ColTab[std::size_t(std::clamp(doc.FontCol, 0, 28))]);
+    for (int y = 1; y <= my; ++y)
+        for (int x = 1; x <= mx; ++x)
+            if (!doc.MapData(x, y).CellText.isEmpty())
+                drawText(canvas, 20 * x, 20 * y, doc.MapData(x, y), style);
+
+    // Each label has a blank in front, the place of a sign.
+    auto measure = [&canvas](const QString &label, qint64 &w, qint64 &h) {
+        w = RoundHalfEven(canvas.textWidth(label));
+        h = RoundHalfEven(canvas.textHeight(label));
+    };
+    const qint64 a = IntDiv(mx, 5);
+    const qint64 b = IntDiv(my, 5);
+    for (qint64 k = 0; k <= a; ++k) {
+        const QString label = u' ' + QString::number(5 * k);
+        qint64 w = 0, h = 0;
+        measure(label, w, h);
+        const double x = double(20 + 100 * k - w / 2);
+        printLabel(canvas, label, x, 5);
+        printLabel(canvas, label, x, 20.0 * my + 25);
+    }
+    for (qint64 k = 0; k <= b; ++k) {
+        const QString label = u' ' + QString::number(5 * k);
+        qint64 w = 0, h = 0;
+        measure(label, w, h);
+        const double y = double(20 + 100 * k - h / 2);
+        printLabel(canvas, label, double(9 - w / 2), y);
+        printLabel(canvas, label, double(20 * mx + 29 - w / 2), y);
+    }
+}
+
+QString noteListPath(const QString &imagePath)
+{
+    return imagePath.left(imagePath.size() - 4) + u".txt"_s;
+}
+
+QByteArray noteListBytes(const MapDocument &doc, const QString &imagePath)
+{
+    QString out;
+    out += u"対象のマップ画像ファイル：\r\n"_s;
+    out += imagePath;
+    out += u"\r\n\r\n"_s;
+    for (int y = 1; y <= 105; ++y) {
+        for (int x = 1; x <= 105; ++x) {
+            const QString &note = doc.Notes(x, y);
+            if (note.isEmpty())
+                continue;
+            out += u"（%1,%2）\r\n"_s.arg(x).arg(y);
+            out += QString(note).replace(u"\n"_s, u"\r\n"_s);
+            out += u"\r\n\r\n"_s;
+        }
+    }
+    QStringEncoder encoder("windows-31j");
+    return encoder.encode(out);
+}
+
+} // namespace tavro

@@ -1,0 +1,31 @@
+#pragma once
+
+// The window of the map-size dialog: a view over NewMapForm.
+
+#include "mainwindow/mainlogic.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tavro {
+
+class Form3 : public QDialog
+{
+public:
+    Form3(NewMapForm &form, QWidget *parent);
+
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+    // Esc does not close the dialog; only its two buttons do.
+    void reject() override { }
+
+private:
+    NewMapForm &m_form;
+};
+
+} // namespace tavro

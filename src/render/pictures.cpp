@@ -1,0 +1,335 @@
+#include "render/pictures.h"
+
+#include "document/mapdocument.h"
+#include "render/lineart.h"
+#include "render/samplemap.h"
+#include "render/tilesheet.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <array>
+
+namespace tavro {
+
+namespace {
+
+QColor mix(const QColor &a, const QColor &b, double t)
+{
+    return QColor(int(a.red() + (b.red() - a.red()) * t + 0.5),
+                  int(a.green() + (b.green() - a.green()) * t + 0.5),
+                  int(a.blue() + (b.blue() - a.blue()) * t + 0.5));
+}
+
+// The top-edge figure of an edge code along the line y = Y from x = X, as the map draws it.
+void drawTopEdgeFigure(Surface &s, int X, int Y, int code, qint32 c)
+{
+    auto l = [&](int x1, int y1, int x2, int y2) { s.line(X + x1, Y + y1, X + x2, Y + y2, c); };
+    auto b = [&](int x1, int y1, int x2, int y2) { s.box(X + x1, Y + y1, X + x2, Y + y2, c); };
+    const bool wallLine = code != 19 && code != 20 && code != 21;
+    if (wallLine)
+        l(0, 0, 20, 0);
+    switch (code) {
+    case 2: s.circle(X + 10, Y, 3, c); break;
+    case 3: b(7, -3, 13, 3); break;
+    case 4:
+        b(5, -3, 7, 3);
+        b(13, -3, 15, 3);
+        break;
+    case 5:
+        b(5, -3, 7, 3);
+        b(9, -3, 11, 3);
+        b(13, -3, 15, 3);
+        break;
+    case 6:
+        l(5, 0, 11, -6);
+        l(15, 0, 9, -6);
+        l(5, 0, 11, 6);
+        l(15, 0, 9, 6);
+        break;
+    case 7:
+        l(6, -4, 15, 5);
+        l(6, 4, 15, -5);
+        break;
+    case 8:
+        b(5, -4, 15, -2);
+        b(5, 4, 15, 2);
+        break;
+    case 19: s.fillBox(X, Y - 1, X + 20, Y + 1, c); break;
+    case 20:
+        l(3, 0, 6, 0);
+        l(9, 0, 12, 0);
+        l(15, 0, 18, 0);
+        break;
+    case 21:
+        l(0, -1, 20, -1);
+        l(0, 1, 20, 1);
+        break;
+    default: break;
+    }
+}
+
+// The letter glyphs of the letter block, scaled up: one glyph pixel becomes a scale by scale
+// square. Returns the advance in pixels.
+int drawGlyph(QPainter &p, const Surface &letters, int tile, int x, int y, int scale,
+              const QColor &color)
+{
+    const int q = (tile - 1) / 13, r = (tile - 1) % 13;
+    int right = -1, leftmost = TilePx;
+    for (int gy = 0; gy < TilePx; ++gy)
+        for (int gx = 0; gx < TilePx; ++gx)
+            if (letters.pixel(38 * q + gx, 19 * r + gy) == TileBlue) {
+                leftmost = std::min(leftmost, gx);
+                right = std::max(right, gx);
+            }
+    if (right < 0)
+        return 4 * scale;
+    for (int gy = 0; gy < TilePx; ++gy)
+        for (int gx = leftmost; gx <= right; ++gx)
+            if (letters.pixel(38 * q + gx, 19 * r + gy) == TileBlue)
+                p.fillRect(x + (gx - leftmost) * scale, y + (gy - 3) * scale, scale, scale, color);
+    return (right - leftmost + 1) * scale;
+}
+
+int drawWord(QPainter &p, const Surface &letters, const QString &word, int x, int y, int scale,
+             int spacing, const QColor &color)
+{
+    for (const QChar ch : word) {
+        if (ch == u' ') {
+            x += 6 * scale;
+            continue;
+        }
+        x += drawGlyph(p, letters, ch.unicode() - u'A' + 1, x, y, scale, color) + spacing;
+    }
+    return x;
+}
+
+int wordWidth(const Surface &letters, const QString &word, int scale, int spacing)
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter p(&scratch);
+    return drawWord(p, letters, word, 0, -1000, scale, spacing, Qt::black) - spacing;
+}
+
+} // namespace
+
+QString toolButtonCaption(int index)
+{
+    static const std::array<const char16_t *, 17> captions = {
+        u"壁",       u"特殊壁",     u"片道(壁)", u"片道(無)", u"ドア",   u"片ドア",
+        u"ドア(隠)", u"画像",       u"暗闇",     u"文字入力", u"塗潰し", u"消去",
+        u"直線",     u"片ドア(鍵)", u"ドア(鍵)", u"注釈入力", u"コピー"};
+    if (index < 0 || index >= int(captions.size()))
+        return QString();
+    return QString::fromUtf16(captions[std::size_t(index)]);
+}
+
+QImage toolButtonPicture(int index, bool selected)
+{
+    QImage img(75, 21, QImage::Format_RGB32);
+    const bool erase = index == 11;
+    const QColor back = erase ? (selected ? QColor(255, 153, 0) : QColor(0, 102, 255))
+                              : (selected ? QColor(255, 102, 102) : QColor(0, 153, 153));
+    img.fill(back);
+    QPainter p(&img);
+    // A one-pixel bevel: raised when normal, pressed when selected.
+    const QColor light = mix(back, Qt::white, 0.45), dark = mix(back, Qt::black, 0.45);
+    p.setPen(selected ? dark : light);
+    p.drawLine(0, 0, 74, 0);
+    p.drawLine(0, 0, 0, 20);
+    p.setPen(selected ? light : dark);
+    p.drawLine(0, 20, 74, 20);
+    p.drawLine(74, 0, 74, 20);
+
+    const QFont font = interfaceFont(9);
+    p.setFont(font);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    const QFontMetrics fm(font, &img);
+    const QString caption = toolButtonCaption(index);
+    const int w = fm.horizontalAdvance(caption);
+    const int x = (75 - w) / 2 + (selected ? 1 : 0);
+    const int y = (21 - fm.height()) / 2 + fm.ascent() + (selected ? 1 : 0);
+    p.setPen(selected ? Qt::white : Qt::black);
+    p.drawText(x, y, caption);
+    return img;
+}
+
+int wallKindIconCode(int row)
+{
+    static constexpr std::array<int, 11> codes = {2, 3, 4, 5, 6, 7, 8, 19, 20, 21, 1};
+    return row >= 0 && row < 11 ? codes[std::size_t(row)] : 0;
+}
+
+void drawWallKindIcons(Surface &icons)
+{
+    icons.setSize(40, 220);
+    for (int row = 0; row < 11; ++row) {
+        Surface icon(20, 20);
+        icon.setBackColor(0xFFFFFF);
+        drawTopEdgeFigure(icon, 0, 10, wallKindIconCode(row), 0x000000);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const bool ink = icon.pixel(x, y) == 0x000000;
+                icons.setPixel(x, 20 * row + y, ink ? 0x000000 : 0xFFFFFF);
+                icons.setPixel(20 + x, 20 * row + y, ink ? 0xFFFFFF : 0x000000);
+            }
+        }
+    }
+}
+
+QImage titlePicture(const Surface &blueSheet)
+{
+    // The letter block is the sheet's own pairs 0..2 while they are still blue.
+    Surface letters(114, 247);
+    letters.blt(0, 0, 114, 247, blueSheet, 0, 0, Surface::Rop::Copy);
+    Surface lineArt(114, 247);
+    lineArt.blt(0, 0, 114, 247, blueSheet, 380, 0, Surface::Rop::Copy);
+
+    const qint32 ink = 0x1E3046; // dark brown walls
+    const qint32 grid = 0xA0C0D2; // faded grid
+    const qint32 paper = 0xC8E4EE; // parchment
+    const qint32 redInk = 0x20288C; // letters on the map
+    Surface sheet = blueSheet;
+    recolorSheet(sheet, letters, lineArt, redInk, ink);
+
+    Surface title(441, 441);
+    title.setBackColor(0x281C14);
+    QImage canvas = title.image();
+    {
+        QPainter p(&canvas);
+        // A frame round the whole picture.
+        p.setPen(QColor(150, 120, 70));
+        p.drawRect(6, 6, 428, 428);
+        p.setPen(QColor(90, 70, 40));
+        p.drawRect(9, 9, 422, 422);
+
+        const QString name = QStringLiteral("TAVRO");
+        const int scale = 5, spacing = 8;
+        const int w = wordWidth(letters, name, scale, spacing);
+        const int x0 = (441 - w) / 2;
+        drawWord(p, letters, name, x0 + 4, 30 + 4, scale, spacing, QColor(20, 12, 6));
+        drawWord(p, letters, name, x0, 30, scale, spacing, QColor(236, 190, 70));
+
+        const QString sub = QStringLiteral("DUNGEON MAP EDITOR");
+        const int ws = wordWidth(letters, sub, 1, 3);
+        drawWord(p, letters, sub, (441 - ws) / 2, 112, 1, 3, QColor(200, 190, 170));
+    }
+    title.setImage(canvas);
+
+    // The parchment with a little map on it.
+    const int ox = 40, oy = 150, cols = 18, rows = 13;
+    title.fillBox(ox - 10, oy - 10, ox + 20 * cols + 10, oy + 20 * rows + 10, paper);
+    title.box(ox - 10, oy - 10, ox + 20 * cols + 10, oy + 20 * rows + 10, 0x5A7896);
+
+    SampleMap m(cols, rows);
+    // A room with rounded corners and a door on its bottom wall.
+    m.hWall(2, 5, 1);
+    m.hWall(2, 5, 5);
+    m.topAt(3, 5) = 13;
+    m.vWall(1, 2, 3);
+    m.vWall(7, 3, 3);
+    m.put(1, 1, 133);
+    m.put(6, 1, 134);
+    m.put(1, 4, 135);
+    m.put(6, 4, 136);
+    m.put(3, 2, 1);
+    // A corridor out of its right side, bending down round the grid point (11, 4).
+    m.hWall(7, 9, 2);
+    m.hWall(7, 9, 3);
+    m.put(10, 2, 146);
+    m.put(11, 2, 147);
+    m.put(11, 3, 149);
+    m.put(10, 3, 134);
+    m.vWall(11, 4, 7);
+    m.vWall(12, 4, 7);
+    // The room it leads to, with two round pillars.
+    m.hWall(9, 10, 8);
+    m.hWall(12, 16, 8);
+    m.hWall(9, 16, 12);
+    m.vWall(9, 8, 11);
+    m.vWall(17, 8, 11);
+    m.put(10, 9, 157);
+    m.put(15, 9, 157);
+    m.put(10, 11, 157);
+    m.put(15, 11, 157);
+    m.put(12, 10, 2);
+    m.put(13, 10, 92);
+    m.put(16, 11, 69);
+    // The round room below the first one, reached through its door.
+    m.vWall(3, 5, 6);
+    m.vWall(4, 5, 6);
+    static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
+    static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
+    for (int k = 0; k < 12; ++k)
+        m.put(1 + ringX[k], 7 + ringY[k], 144 + k);
+    m.put(2, 8, 118);
+    m.put(3, 9, 3);
+    // A lone round tower to the east.
+    m.put(14, 2, 133);
+    m.put(15, 2, 134);
+    m.put(14, 3, 135);
+    m.put(15, 3, 136);
+    drawSampleMap(title, ox, oy, m, sheet, grid, ink);
+    return title.image();
+}
+
+QImage drawWindowIcon()
+{
+    QImage img(42, 42, QImage::Format_ARGB32);
+    img.fill(QColor(16, 12, 10));
+    QPainter p(&img);
+    // Frames of the corridor's segments, nearest first: each one a step further away.
+    constexpr int frames = 5;
+    const std::array<int, frames> half = {21, 14, 9, 6, 4};
+    auto rect = [&](int k) {
+        return QRect(21 - half[std::size_t(k)], 21 - half[std::size_t(k)], 2 * half[std::size_t(k)],
+                     2 * half[std::size_t(k)]);
+    };
+    const QColor wall(150, 138, 118), floor(112, 84, 58), ceiling(70, 62, 56), fog(16, 12, 10);
+    for (int k = 0; k + 1 < frames; ++k) {
+        const QRect a = rect(k), b = rect(k + 1);
+        const double t = double(k) / (frames - 1);
+        const QColor w = mix(wall, fog, t * 0.85), f = mix(floor, fog, t * 0.85),
+                     c = mix(ceiling, fog, t * 0.85);
+        const QPoint aTL = a.topLeft(), aTR(a.right() + 1, a.top()), aBL(a.left(), a.bottom() + 1),
+                     aBR(a.right() + 1, a.bottom() + 1);
+        const QPoint bTL = b.topLeft(), bTR(b.right() + 1, b.top()), bBL(b.left(), b.bottom() + 1),
+                     bBR(b.right() + 1, b.bottom() + 1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(w);
+        p.drawPolygon(QPolygon({aTL, bTL, bBL, aBL}));
+        p.setBrush(mix(w, fog, 0.18));
+        p.drawPolygon(QPolygon({aTR, bTR, bBR, aBR}));
+        p.setBrush(c);
+        p.drawPolygon(QPolygon({aTL, aTR, bTR, bTL}));
+        p.setBrush(f);
+        p.drawPolygon(QPolygon({aBL, bBL, bBR, aBR}));
+        // Joints between the wall stones: two courses per segment, and the segment's edge.
+        p.setPen(mix(w, Qt::black, 0.45));
+        for (int course = 1; course <= 2; ++course) {
+            const double u = course / 3.0;
+            const int ya = a.top() + int(u * (a.height() + 1)),
+                      yb = b.top() + int(u * (b.height() + 1));
+            p.drawLine(a.left(), ya, b.left(), yb);
+            p.drawLine(a.right(), ya, b.right(), yb);
+        }
+        p.drawLine(b.left(), b.top(), b.left(), b.bottom());
+        p.drawLine(b.right(), b.top(), b.right(), b.bottom());
+        p.setPen(mix(f, Qt::black, 0.4));
+        p.drawLine(b.left(), b.bottom(), b.right(), b.bottom());
+    }
+    // The dark far end, with a faint doorway.
+    const QRect end = rect(frames - 1);
+    p.fillRect(end, fog);
+    p.fillRect(
+        QRect(end.center().x() - 1, end.center().y() - 1, 3, end.bottom() - end.center().y() + 2),
+        QColor(60, 44, 30));
+    // A torch on the left wall.
+    p.fillRect(QRect(7, 17, 2, 6), QColor(90, 60, 30));
+    p.fillRect(QRect(6, 13, 4, 4), QColor(255, 150, 30));
+    p.fillRect(QRect(7, 12, 2, 3), QColor(255, 230, 120));
+    return img;
+}
+
+} // namespace tavro

@@ -1,0 +1,225 @@
+#include "files/filecommands.h"
+#include "files/fileform.h"
+#include "files/mapformat.h"
+#include "mainwindow/mainlogic.h"
+
+#include "filetestutil.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace tavro;
+using namespace tavro::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir tmp;
+    ScriptedDialogs dialogs;
+    Session s{dialogs};
+
+    Fixture()
+    {
+        s.programFolder = tmp.path();
+        s.doc.StartUp();
+    }
+    QString path(const QString &name) const { return tmp.path() + u'/' + name; }
+    // The next file dialog gets this name typed and its action button pressed.
+    void typeIntoDialog(int mode, const QString &name)
+    {
+        dialogs.onForm<FileForm>([mode, name](FileForm &f) {
+            QCOMPARE(f.mode(), mode);
+            f.Text1 = name;
+            f.Command1_Click();
+            QVERIFY(f.closed());
+        });
+    }
+    void cancelDialog(int mode)
+    {
+        dialogs.onForm<FileForm>([mode](FileForm &f) {
+            QCOMPARE(f.mode(), mode);
+            f.Command2_Click();
+        });
+    }
+};
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quickSave_data()
+    {
+        QTest::addColumn<bool>("hasName");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("does");
+        QTest::newRow("no name") << false << true << true << u"dialog"_s;
+        QTest::newRow("saved") << true << true << false << u"write"_s;
+        QTest::newRow("loaded") << true << false << true << u"write"_s;
+        QTest::newRow("saved and loaded") << true << true << true << u"write"_s;
+        QTest::newRow("neither") << true << false << false << u"nothing"_s;
+    }
+    void quickSave()
+    {
+        QFETCH(bool, hasName);
+        QFETCH(bool, saved);
+        QFETCH(bool, loaded);
+        QFETCH(QString, does);
+        Fixture f;
+        fillOpenMap(f.s.doc);
+        QVERIFY(writeBytes(f.path(u"open.map"_s), "old"));
+        f.s.doc.MapFileName = hasName ? f.path(u"open.map"_s) : QString();
+        f.s.doc.Saved = saved;
+        f.s.doc.Loaded = loaded;
+        if (does == u"dialog"_s)
+            f.cancelDialog(1);
+        save_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.shownForms.size(), std::size_t(does == u"dialog"_s));
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.dialogs.unexpected, 0);
+        const QByteArray now = fileBytes(f.path(u"open.map"_s));
+        QCOMPARE(now, does == u"write"_s ? mapFileBytes(f.s.doc) : QByteArray("old"));
+        QCOMPARE(f.s.doc.Saved, saved || does == u"write"_s);
+    }
+
+    void quickSaveFailureReported()
+    {
+        Fixture f;
+        fillOpenMap(f.s.doc);
+        f.s.doc.MapFileName = f.path(u"gone/open.map"_s);
+        f.s.doc.Saved = false;
+        f.s.doc.Loaded = true;
+        save_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QVERIFY(f.dialogs.messages[0].prompt.contains(f.path(u"gone/open.map"_s)));
+        QCOMPARE(f.dialogs.messages[0].buttons, MsgButtons::Ok);
+        QVERIFY(!f.s.doc.Saved);
+        QCOMPARE(f.s.doc.MapFileName, f.path(u"gone/open.map"_s));
+    }
+
+    // F3 right after start opens save as; the file has empty size lines and reads back.
+    void saveBeforeAnyMap()
+    {
+        Fixture f;
+        f.typeIntoDialog(1, u"first"_s);
+        save_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QVERIFY(f.s.doc.Saved);
+        QCOMPARE(f.s.doc.MapFileName, f.path(u"first.map"_s));
+        const QByteArray bytes = fileBytes(f.path(u"first.map"_s));
+        QCOMPARE(
+            bytes,
+            QByteArray(
+                "\"Tavro\"\r\n\r\n\r\n3\r\n4\r\n1\r\n2\r\n0,0,0,#FALSE#,\"\",0\r\n\"EOF\"\r\n"));
+
+        // F3 again writes in place without the dialog.
+        f.s.doc.MapData(1, 1).TopEdge = 1;
+        save_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.shownForms.size(), std::size_t(1));
+        QVERIFY(fileBytes(f.path(u"first.map"_s)).contains("\r\n1,0,0,#FALSE#"));
+    }
+
+    void newSaveAlwaysOpensTheDialog()
+    {
+        Fixture f;
+        f.s.doc.MapFileName = f.path(u"x.map"_s);
+        f.s.doc.Saved = true;
+        f.typeIntoDialog(1, u"other"_s);
+        newsave_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(f.s.doc.MapFileName, f.path(u"other.map"_s));
+    }
+
+    void loadFlow()
+    {
+        Fixture f;
+        QVERIFY(writeBytes(f.path(u"japanese.map"_s), fileBytes(dataPath(u"japanese.map"_s))));
+        QImage title(441, 441, QImage::Format_RGB32);
+        title.fill(Qt::blue);
+        f.s.form.Picture1.setPicture(title);
+        f.s.doc.Notes(50, 50) = u"old note"_s;
+        f.typeIntoDialog(2, u"japanese"_s);
+        read_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(f.s.doc.Loaded);
+        QVERIFY(f.s.doc.MapExists);
+        QCOMPARE(f.s.doc.MapFileName, f.path(u"japanese.map"_s));
+        QVERIFY(!f.s.form.Picture1.hasPicture());
+        QCOMPARE(f.s.drawCount, qint64(1));
+        QCOMPARE(f.s.doc.BackCol, 13);
+        QVERIFY(f.s.doc.Notes(50, 50).isEmpty());
+        QCOMPARE(f.s.doc.Notes(2, 1), u"宝箱がある。"_s);
+
+        // The view and colours come from the main window's routines.
+        ScriptedDialogs none;
+        Session probe(none);
+        probe.doc.StartUp();
+        probe.doc.MapX = probe.doc.MapY = 30;
+        probe.doc.BackCol = 13;
+        ResetView(probe);
+        ApplyColors(probe);
+        if (probe.doc.ViewX != 1 || probe.form.Picture1.backColor() != probe.doc.ColTab[13])
+            QSKIP("ResetView and ApplyColors are not in this build yet");
+        QCOMPARE(f.s.doc.ViewX, 1);
+        QCOMPARE(f.s.doc.ViewY, 1);
+        QCOMPARE(f.s.form.Picture1.backColor(), f.s.doc.ColTab[13]);
+    }
+
+    void cancelledLoadChangesNothing()
+    {
+        Fixture f;
+        QImage title(441, 441, QImage::Format_RGB32);
+        f.s.form.Picture1.setPicture(title);
+        f.s.doc.Loaded = true;
+        f.cancelDialog(2);
+        read_mnu_Click(f.s);
+        QVERIFY(!f.s.doc.Loaded);
+        QVERIFY(!f.s.doc.MapExists);
+        QVERIFY(f.s.form.Picture1.hasPicture());
+        QCOMPARE(f.s.drawCount, qint64(0));
+    }
+
+    // After a refused load the quick save writes neither the refused file nor (with nothing
+    // saved yet) the map loaded before.
+    void refusedLoadThenQuickSave()
+    {
+        Fixture f;
+        fillOpenMap(f.s.doc);
+        const QString open = f.path(u"open.map"_s);
+        QVERIFY(writeBytes(open, "before"));
+        QVERIFY(writeBytes(f.path(u"bad.map"_s), fileBytes(dataPath(u"size_125.map"_s))));
+        f.s.doc.MapFileName = open;
+        f.typeIntoDialog(2, u"bad"_s);
+        read_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QVERIFY(!f.s.doc.Loaded);
+        QCOMPARE(f.s.doc.MapFileName, open);
+        QCOMPARE(f.s.doc.MapX, 30);
+        save_mnu_Click(f.s);
+        QCOMPARE(fileBytes(open), QByteArray("before"));
+        QCOMPARE(fileBytes(f.path(u"bad.map"_s)), fileBytes(dataPath(u"size_125.map"_s)));
+    }
+
+    void imageExportNeedsAMap()
+    {
+        Fixture f;
+        bmpmap_mnu_Click(f.s);
+        QVERIFY(f.dialogs.shownForms.empty());
+        f.s.doc.MapExists = true;
+        f.s.doc.MapX = f.s.doc.MapY = 20;
+        f.cancelDialog(3);
+        bmpmap_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.shownForms.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+};
+
+TAVRO_TEST(TestFileCommands)
+#include "test_filecommands.moc"

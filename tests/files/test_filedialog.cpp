@@ -1,0 +1,310 @@
+#include "files/fileform.h"
+#include "files/mapformat.h"
+
+#include "filetestutil.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace tavro;
+using namespace tavro::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir tmp;
+    ScriptedDialogs dialogs;
+    Session s{dialogs};
+
+    explicit Fixture(int mode)
+    {
+        s.programFolder = tmp.path();
+        s.doc.StartUp();
+        s.doc.MapX = 20;
+        s.doc.MapY = 20;
+        s.doc.ClearMap(0, 0);
+        s.doc.MapExists = true;
+        s.doc.FileMode = mode;
+    }
+    QString path(const QString &name) const { return tmp.path() + u'/' + name; }
+    void put(const QString &name, const QByteArray &bytes = "old")
+    {
+        QDir().mkpath(QFileInfo(path(name)).path());
+        QVERIFY(writeBytes(path(name), bytes));
+    }
+};
+
+} // namespace
+
+class TestFileDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("save as") << 1 << u"保存"_s << u"*.map"_s << false;
+        QTest::newRow("load") << 2 << u"読み込み"_s << u"*.map"_s << false;
+        QTest::newRow("image") << 3 << u"画像変換"_s << u"*.bmp"_s << true;
+    }
+    void opensByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, caption);
+        QFETCH(QString, pattern);
+        QFETCH(bool, preview);
+        Fixture f(mode);
+        f.put(u"a.map"_s);
+        f.put(u"B.MAP"_s);
+        f.put(u"c.bmp"_s);
+        f.put(u"D.Bmp"_s);
+        f.put(u"e.txt"_s);
+        f.put(u"sub/f.map"_s);
+        FileForm form(f.s);
+        QCOMPARE(form.Caption, caption);
+        QCOMPARE(form.Command1Caption, caption);
+        QCOMPARE(form.Text1, pattern);
+        QCOMPARE(form.Picture2Visible, preview);
+        QCOMPARE(form.Drive1List.value(0), u"/"_s);
+        QCOMPARE(form.Dir1Path, f.tmp.path());
+        QCOMPARE(form.File1Path, f.tmp.path());
+        QVERIFY(form.Dir1List.contains(f.path(u"sub"_s)));
+        QCOMPARE(form.Dir1List.value(0), u"/"_s);
+        const QStringList expected =
+            mode == 3 ? QStringList{u"c.bmp"_s, u"D.Bmp"_s} : QStringList{u"a.map"_s, u"B.MAP"_s};
+        QCOMPARE(form.File1List, expected);
+        QVERIFY(!form.closed());
+    }
+
+    // Every showing starts in the program's folder, whatever folder the last one ended in.
+    void everyShowingStartsInTheProgramFolder()
+    {
+        Fixture f(2);
+        f.put(u"sub/f.map"_s);
+        {
+            FileForm form(f.s);
+            form.Dir1_Change(f.path(u"sub"_s));
+            QCOMPARE(form.File1Path, f.path(u"sub"_s));
+            QCOMPARE(form.File1List, QStringList{u"f.map"_s});
+            form.Command2_Click();
+            QVERIFY(form.closed());
+        }
+        FileForm again(f.s);
+        QCOMPARE(again.File1Path, f.tmp.path());
+        QCOMPARE(again.Text1, u"*.map"_s);
+    }
+
+    void starNameCloses_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("save as") << 1;
+        QTest::newRow("load") << 2;
+        QTest::newRow("image") << 3;
+    }
+    void starNameCloses()
+    {
+        QFETCH(int, mode);
+        Fixture f(mode);
+        f.put(u"a.map"_s);
+        FileForm form(f.s);
+        form.Command1_Click();
+        QVERIFY(form.closed());
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files), QStringList{u"a.map"_s});
+        QVERIFY(!f.s.doc.Saved && !f.s.doc.Loaded && f.s.doc.MapFileName.isEmpty());
+    }
+
+    void saveNaming_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer"); // -1: no question expected
+        QTest::addColumn<QString>("written");
+        QTest::newRow("extension added") << u"x"_s << -1 << u"x.map"_s;
+        QTest::newRow("MAP in capitals kept") << u"y.MAP"_s << -1 << u"y.MAP"_s;
+        QTest::newRow("empty name") << u""_s << -1 << u".map"_s;
+        QTest::newRow("folder part") << u"sub/z"_s << -1 << u"sub/z.map"_s;
+        QTest::newRow("other case, Yes") << u"old"_s << int(MsgAnswer::Yes) << u"Old.map"_s;
+        QTest::newRow("listed, No") << u"Old.map"_s << int(MsgAnswer::No) << QString();
+    }
+    void saveNaming()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, written);
+        Fixture f(1);
+        f.put(u"Old.map"_s);
+        f.put(u"sub/keep.txt"_s);
+        if (answer >= 0)
+            f.dialogs.answers.push_back(MsgAnswer(answer));
+        FileForm form(f.s);
+        form.Text1 = typed;
+        form.Text1_KeyPress(u'a'); // an ordinary key only edits
+        QVERIFY(f.dialogs.messages.empty());
+        form.Text1_KeyPress(13);
+        if (answer >= 0) {
+            QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+            const AskedMessage &m = f.dialogs.messages[0];
+            QCOMPARE(m.prompt, u"マップファイル[%1]は存在します。\r上書きしますか？"_s.arg(typed));
+            QCOMPARE(m.buttons, MsgButtons::YesNo);
+            QCOMPARE(m.icon, MsgIcon::None);
+            QCOMPARE(m.title, u"ファイルの上書き"_s);
+        } else {
+            QVERIFY(f.dialogs.messages.empty());
+        }
+        if (written.isEmpty()) {
+            QVERIFY(!form.closed());
+            QCOMPARE(form.Text1, typed);
+            QVERIFY(!f.s.doc.Saved);
+            QVERIFY(f.s.doc.MapFileName.isEmpty());
+            QCOMPARE(fileBytes(f.path(u"Old.map"_s)), QByteArray("old"));
+            return;
+        }
+        QVERIFY(form.closed());
+        QVERIFY(f.s.doc.Saved);
+        QCOMPARE(f.s.doc.MapFileName, f.path(written));
+        QCOMPARE(fileBytes(f.path(written)), mapFileBytes(f.s.doc));
+    }
+
+    void pathAtRootGetsNoSecondSlash()
+    {
+        Fixture f(1);
+        FileForm form(f.s);
+        form.File1Path = u"/"_s;
+        form.Text1 = u"x"_s;
+        QCOMPARE(form.DlgPath(u".map"_s), u"/x.map"_s);
+        form.File1Path = f.tmp.path();
+        QCOMPARE(form.DlgPath(u".map"_s), f.path(u"x.map"_s));
+    }
+
+    // A save that cannot be written says so; map, flags and dialog stay as they were.
+    void saveFailureReported_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("missing folder") << u"nosuch/x"_s;
+        QTest::newRow("name of a folder") << u"taken.map"_s;
+    }
+    void saveFailureReported()
+    {
+        QFETCH(QString, typed);
+        Fixture f(1);
+        QDir().mkpath(f.path(u"taken.map/inner"_s));
+        FileForm form(f.s);
+        form.Text1 = typed;
+        form.Command1_Click();
+        QVERIFY(!form.closed());
+        QVERIFY(!f.s.doc.Saved);
+        QVERIFY(f.s.doc.MapFileName.isEmpty());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        const AskedMessage &m = f.dialogs.messages[0];
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QVERIFY2(m.prompt.contains(f.path(typed.endsWith(u".map"_s) ? typed : typed + u".map"_s)),
+                 qPrintable(m.prompt));
+        QVERIFY(m.prompt.section(u'\r', 1).size() > 0); // the reason
+        QVERIFY(QFileInfo(f.path(u"taken.map/inner"_s)).isDir());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void loadNotListed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("missing") << u"missing"_s;
+        QTest::newRow("folder part") << u"sub/a"_s;
+    }
+    void loadNotListed()
+    {
+        QFETCH(QString, typed);
+        Fixture f(2);
+        f.put(u"sub/a.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
+        MapDocument before = f.s.doc;
+        FileForm form(f.s);
+        form.Text1 = typed;
+        form.Command1_Click();
+        QVERIFY(!form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].prompt, u"マップファイル[%1]が存在しません。"_s.arg(typed));
+        QCOMPARE(f.dialogs.messages[0].title, u"ファイルの読み込み"_s);
+        QCOMPARE(f.dialogs.messages[0].buttons, MsgButtons::Ok);
+        QVERIFY(sameMapState(f.s.doc, before));
+    }
+
+    void loadRefused_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a map file")
+            << u"magic_lower.map"_s
+            << u"ファイル[bad]はＴａｖｒｏ用のマップファイルではありません。"_s;
+        QTest::newRow("truncated") << u"truncated_noeof.map"_s << u"[bad]"_s;
+        QTest::newRow("colour out of range") << u"colour_29.map"_s << u"[bad]"_s;
+    }
+    // A refused file closes the dialog and leaves the whole document and the flags as they were.
+    void loadRefused()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        Fixture f(2);
+        fillOpenMap(f.s.doc);
+        f.s.doc.Loaded = false;
+        f.put(u"bad.map"_s, fileBytes(dataPath(fixture)));
+        MapDocument before = f.s.doc;
+        FileForm form(f.s);
+        form.File1_Click(int(form.File1List.indexOf(u"bad.map"_s)));
+        QCOMPARE(form.Text1, u"bad.map"_s);
+        form.Text1 = u"bad"_s;
+        form.Command1_Click();
+        QVERIFY(form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        const AskedMessage &m = f.dialogs.messages[0];
+        QVERIFY2(m.prompt.contains(message), qPrintable(m.prompt));
+        QCOMPARE(m.title, u"ファイルの読み込み"_s);
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QCOMPARE(m.icon, MsgIcon::None);
+        QVERIFY(sameMapState(f.s.doc, before));
+    }
+
+    void loadAccepted()
+    {
+        Fixture f(2);
+        fillOpenMap(f.s.doc);
+        f.put(u"Dungeon.MAP"_s, fileBytes(dataPath(u"japanese.map"_s)));
+        FileForm form(f.s);
+        QCOMPARE(form.File1List, QStringList{u"Dungeon.MAP"_s});
+        form.File1_Click(0);
+        form.Text1 = u"dungeon"_s; // other letter case: the listed file is the one read
+        form.File1_DblClick();
+        QVERIFY(form.closed());
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(f.s.doc.Loaded);
+        QCOMPARE(f.s.doc.MapFileName, f.path(u"Dungeon.MAP"_s));
+        QCOMPARE(f.s.doc.MapX, 20);
+        QCOMPARE(f.s.doc.BackCol, 13);
+        QVERIFY(f.s.doc.Notes(2, 2).isEmpty());
+    }
+
+    void previewInImageMode()
+    {
+        Fixture f(3);
+        QImage img(30, 20, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        QVERIFY(img.save(f.path(u"pic.bmp"_s), "BMP"));
+        f.put(u"broken.bmp"_s, "not a bitmap");
+        FileForm form(f.s);
+        form.File1_Click(int(form.File1List.indexOf(u"pic.bmp"_s)));
+        QCOMPARE(form.Text1, u"pic.bmp"_s);
+        QCOMPARE(form.Image1.size(), QSize(30, 20));
+        form.File1_Click(int(form.File1List.indexOf(u"broken.bmp"_s)));
+        QVERIFY(form.Image1.isNull());
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(!form.closed());
+    }
+};
+
+TAVRO_TEST(TestFileDialog)
+#include "test_filedialog.moc"

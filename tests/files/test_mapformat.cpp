@@ -1,0 +1,280 @@
+#include "files/mapformat.h"
+
+#include "filetestutil.h"
+#include "testmain.h"
+
+#include <QBuffer>
+
+using namespace tavro;
+using namespace tavro::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray roundTrip(const QByteArray &bytes, MapDocument &into)
+{
+    const MapReadStatus st = MapRead(into, bytes);
+    if (st.result != MapReadResult::Accepted)
+        return "refused: " + st.problem.toUtf8();
+    return mapFileBytes(into);
+}
+
+} // namespace
+
+class TestMapFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newMapSavedAtOnce()
+    {
+        MapDocument d;
+        d.StartUp();
+        d.MapX = 20;
+        d.MapY = 20;
+        d.ClearMap(0, 0);
+        const QByteArray bytes = mapFileBytes(d);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), 449);
+        for (const QByteArray &l : lines)
+            QVERIFY(l.endsWith('\r'));
+        const QByteArray head = "\"Tavro\"\r\n20\r\n20\r\n3\r\n4\r\n1\r\n2\r\n";
+        QVERIFY(bytes.startsWith(head));
+        for (int i = 7; i < 448; ++i)
+            QCOMPARE(lines[i], QByteArray("0,0,0,#FALSE#,\"\",0\r"));
+        QCOMPARE(lines[448], QByteArray("\"EOF\"\r"));
+
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY(MapWrite(d, &buf));
+        QCOMPARE(buf.data(), bytes);
+    }
+
+    // The golden file was written to the format by hand; the same document gives its bytes.
+    void goldenSmallMap()
+    {
+        MapDocument d;
+        d.StartUp();
+        d.MapX = 20;
+        d.MapY = 20;
+        d.ClearMap(0, 0);
+        d.MapData(1, 1).TopEdge = 1;
+        d.MapData(1, 1).LeftEdge = 1;
+        MapCell &c = d.MapData(3, 2);
+        c.Tile = 115;
+        c.Dark = true;
+        c.CellText = u"AB"_s;
+        c.FillCol = 9;
+        d.MapData(5, 5).TopEdge = 105;
+        d.MapData(5, 5).LeftEdge = 213;
+        d.MapData(21, 4).LeftEdge = 1;
+        d.MapData(7, 21).TopEdge = 1;
+        d.MapData(2, 9).CellText = u"a,"_s;
+        d.Notes(3, 1) = u"first"_s;
+        d.Notes(12, 3) = u"two\nlines"_s;
+        d.Notes(40, 30) = u"outside"_s;
+        d.Notes(105, 105) = u"EOF"_s;
+        const QByteArray golden = fileBytes(dataPath(u"golden_small.map"_s));
+        QVERIFY(!golden.isEmpty());
+        QCOMPARE(mapFileBytes(d), golden);
+
+        MapDocument back;
+        QCOMPARE(roundTrip(golden, back), golden);
+        QVERIFY(sameMapState(d, back));
+        QCOMPARE(back.Notes(12, 3), u"two\nlines"_s);
+        QCOMPARE(back.Notes(105, 105), u"EOF"_s);
+        QCOMPARE(back.MapData(2, 9).CellText, u"a,"_s);
+    }
+
+    void roundTripEveryEdgeCode()
+    {
+        MapDocument d;
+        d.StartUp();
+        d.MapX = 40;
+        d.MapY = 30;
+        d.ClearMap(0, 0);
+        QList<int> codes;
+        for (int c = -3; c <= 22; ++c)
+            codes << c;
+        for (int base : {100, 200, 300})
+            for (int c = 0; c <= 29; ++c)
+                codes << base + c;
+        codes << 500 << 32767 << -32768;
+        int i = 0;
+        for (int code : codes) {
+            MapCell &cell = d.MapData(1 + i % 41, 1 + i / 41);
+            cell.TopEdge = qint16(code);
+            cell.LeftEdge = qint16(codes[codes.size() - 1 - i]);
+            cell.Tile = qint16(i % 170);
+            cell.Dark = i % 2;
+            cell.FillCol = qint16(i % 29);
+            cell.CellText = QList<QString>{u""_s, u",,"_s, u"x"_s, u"扉"_s, u"ｱ,"_s}[i % 5];
+            ++i;
+        }
+        d.Notes(1, 1) = u"line one\nline two"_s;
+        d.Notes(7, 7) = u"EOF"_s;
+        d.Notes(90, 80) = u"outside the map, with, commas"_s;
+        d.Notes(105, 1) = u"\n\nblank lines\n"_s;
+        const QByteArray first = mapFileBytes(d);
+        MapDocument back;
+        QCOMPARE(roundTrip(first, back), first);
+        QVERIFY(sameMapState(d, back));
+        QVERIFY(first.contains("\"line one\r\nline two\""));
+    }
+
+    // A map file written on the target systems (CP932, Japanese texts and notes) loads and is
+    // written back byte for byte.
+    void japaneseFixture()
+    {
+        const QByteArray bytes = fileBytes(dataPath(u"japanese.map"_s));
+        QVERIFY(bytes.contains("\x95\xf3")); // 宝 in CP932
+        MapDocument d;
+        QCOMPARE(roundTrip(bytes, d), bytes);
+        QCOMPARE(d.GridCol, 5);
+        QCOMPARE(d.FontCol, 7);
+        QCOMPARE(d.LineCol, 24);
+        QCOMPARE(d.BackCol, 13);
+        QCOMPARE(d.MapData(1, 1).CellText, u"宝"_s);
+        QCOMPARE(d.MapData(2, 1).CellText, u"ｱｲ"_s);
+        QCOMPARE(d.MapData(10, 10).CellText, u"北"_s);
+        QCOMPARE(d.MapData(18, 1).TopEdge, qint16(19));
+        QCOMPARE(d.MapData(6, 2).TopEdge, qint16(328));
+        QCOMPARE(d.Notes(5, 7), u"鍵は北の部屋にある。\n扉は南。"_s);
+        QCOMPARE(d.Notes(99, 100), u"地図の外の注釈"_s);
+    }
+
+    // Before any map the sizes were never set: two empty lines and the one cell (1, 1).
+    void savedBeforeAnyMap()
+    {
+        MapDocument d;
+        d.StartUp();
+        d.MapData(1, 1).TopEdge = 1;
+        const QByteArray expected =
+            "\"Tavro\"\r\n\r\n\r\n3\r\n4\r\n1\r\n2\r\n1,0,0,#FALSE#,\"\",0\r\n\"EOF\"\r\n";
+        QCOMPARE(mapFileBytes(d), expected);
+        MapDocument back;
+        fillOpenMap(back);
+        QCOMPARE(MapRead(back, expected).result, MapReadResult::Accepted);
+        QCOMPARE(back.MapX, 0);
+        QCOMPARE(back.MapY, 0);
+        QCOMPARE(back.GridCol, 3);
+        QCOMPARE(back.BackCol, 2);
+        QCOMPARE(back.MapData(1, 1).TopEdge, qint16(1));
+        QVERIFY(back.Notes(2, 2).isEmpty());
+        QCOMPARE(mapFileBytes(back), expected);
+    }
+
+    void readingClearsTheOldNotesOnly()
+    {
+        MapDocument d;
+        fillOpenMap(d);
+        d.MapData(25, 22).CellText = u"外"_s;
+        MapDocument small;
+        small.StartUp();
+        small.MapX = 20;
+        small.MapY = 20;
+        small.ClearMap(0, 0);
+        QCOMPARE(MapRead(d, mapFileBytes(small)).result, MapReadResult::Accepted);
+        for (int y = 1; y <= 105; ++y)
+            for (int x = 1; x <= 105; ++x)
+                QVERIFY(d.Notes(x, y).isEmpty());
+        // cells outside the size read are neither read nor cleared
+        QCOMPARE(d.MapData(25, 22).CellText, u"外"_s);
+        QCOMPARE(d.MapData(31, 3).LeftEdge, qint16(1));
+        QVERIFY(d.MapData(4, 21) == MapCell{});
+    }
+
+    // Line ends separate items as commas do, and a quoted item runs over both.
+    void itemsIgnoreLineEnds()
+    {
+        const QByteArray oneLine =
+            "\"Tavro\",1,1,3,4,1,2,1,0,0,#TRUE#,\"a,\r\nb\",5,0,0,0,#FALSE#,"
+            "\"\",0,0,0,0,#FALSE#,\"\",0,0,0,0,#FALSE#,\"\",0,1,1,\"x\",\"EOF\"";
+        MapDocument d;
+        QCOMPARE(MapRead(d, oneLine).result, MapReadResult::Accepted);
+        QCOMPARE(d.MapData(1, 1).CellText, u"a,\nb"_s);
+        QVERIFY(d.MapData(1, 1).Dark);
+        QCOMPARE(d.MapData(1, 1).FillCol, qint16(5));
+        QCOMPARE(d.Notes(1, 1), u"x"_s);
+
+        QByteArray spread = "\"Tavro\"\r\n1\r\n1\r\n3\r\n4\r\n1\r\n2\r\n";
+        for (int i = 0; i < 4; ++i)
+            spread += "0\r\n0\r\n7\r\n#FALSE#\r\n\"t\"\r\n0\r\n";
+        spread += "\"EOF\""; // no line end after the end mark
+        MapDocument e;
+        QCOMPARE(MapRead(e, spread).result, MapReadResult::Accepted);
+        QCOMPARE(e.MapData(2, 2).Tile, qint16(7));
+        QCOMPARE(e.MapData(2, 2).CellText, u"t"_s);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("problem");
+        const int notMap = int(MapReadResult::NotMap), invalid = int(MapReadResult::Invalid);
+        QTest::newRow("magic in lower case") << u"magic_lower.map"_s << notMap << QString();
+        QTest::newRow("number first") << u"magic_number.map"_s << notMap << QString();
+        QTest::newRow("ends among the cells") << u"truncated_cells.map"_s << invalid << u"EOF"_s;
+        QTest::newRow("no end mark") << u"truncated_noeof.map"_s << invalid << u"EOF"_s;
+        QTest::newRow("text as an edge") << u"wrong_kind_edge.map"_s << invalid << u"8行目"_s;
+        QTest::newRow("number as a cell text") << u"wrong_kind_text.map"_s << invalid << u"9行目"_s;
+        QTest::newRow("text as darkness") << u"wrong_kind_dark.map"_s << invalid << u"暗闇"_s;
+        QTest::newRow("text as a size") << u"wrong_kind_size.map"_s << invalid << u"マップの幅"_s;
+        QTest::newRow("size 125") << u"size_125.map"_s << invalid << u"マップの高さ"_s;
+        QTest::newRow("size 20.5") << u"size_fraction.map"_s << invalid << u"整数"_s;
+        QTest::newRow("size -1") << u"size_negative.map"_s << invalid << u"範囲"_s;
+        QTest::newRow("note column 0") << u"note_x_0.map"_s << invalid << u"注釈の列"_s;
+        QTest::newRow("note row 106") << u"note_y_106.map"_s << invalid << u"注釈の行"_s;
+        QTest::newRow("colour 0") << u"colour_0.map"_s << invalid << u"グリッド線"_s;
+        QTest::newRow("colour 29") << u"colour_29.map"_s << invalid << u"背景"_s;
+        QTest::newRow("edge 32768") << u"cell_32768.map"_s << invalid << u"マス(1,1)の上の辺"_s;
+        QTest::newRow("fill -32769") << u"cell_minus_32769.map"_s << invalid << u"マス(2,2)"_s;
+        QTest::newRow("empty file") << u"no such fixture"_s << notMap << QString();
+    }
+
+    // A refused file changes nothing: map, notes, colours, file name.
+    void refusals()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, result);
+        QFETCH(QString, problem);
+        const QByteArray bytes = fileBytes(dataPath(fixture));
+        MapDocument d;
+        fillOpenMap(d);
+        MapDocument before;
+        fillOpenMap(before);
+        const MapReadStatus st = MapRead(d, bytes);
+        QCOMPARE(int(st.result), result);
+        QVERIFY2(st.problem.contains(problem), qPrintable(st.problem));
+        QVERIFY(sameMapState(d, before));
+    }
+
+    // The fixtures all differ from small_ok.map by one line; the good one reads.
+    void smallFixtureReads()
+    {
+        MapDocument d;
+        QCOMPARE(MapRead(d, fileBytes(dataPath(u"small_ok.map"_s))).result,
+                 MapReadResult::Accepted);
+        QCOMPARE(d.MapX, 1);
+        QCOMPARE(d.Notes(1, 1), u"note"_s);
+    }
+
+    // Values that the renderers guard are kept as read.
+    void oddValuesKept()
+    {
+        MapDocument d;
+        const QByteArray bytes = fileBytes(dataPath(u"odd_values.map"_s));
+        QCOMPARE(roundTrip(bytes, d), bytes);
+        const MapCell &c = d.MapData(1, 1);
+        QCOMPARE(c.TopEdge, qint16(17));
+        QCOMPARE(c.LeftEdge, qint16(500));
+        QCOMPARE(c.Tile, qint16(200));
+        QCOMPARE(c.FillCol, qint16(40));
+        QVERIFY(c.Dark);
+    }
+};
+
+TAVRO_TEST(TestMapFormat)
+#include "test_mapformat.moc"

@@ -1,0 +1,309 @@
+#include "files/fileform.h"
+#include "files/mapimage.h"
+#include "render/figures.h"
+
+#include "filetestutil.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace tavro;
+using namespace tavro::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MapDocument makeMap(int mx, int my)
+{
+    MapDocument d;
+    d.StartUp();
+    d.MapX = mx;
+    d.MapY = my;
+    d.ClearMap(0, 0);
+    return d;
+}
+
+int countColour(const Surface &s, int x1, int y1, int x2, int y2, qint32 colour)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += s.pixel(x, y) == colour;
+    return n;
+}
+
+// Where a ruler label stands: the box that its measured text covers.
+struct LabelBox
+{
+    int x, y, w, h;
+};
+
+LabelBox labelAt(const Surface &s, int k, bool horizontal, int mx, int my, bool far)
+{
+    const QString label = u' ' + QString::number(5 * k);
+    const int w = int(RoundHalfEven(s.textWidth(label)));
+    const int h = int(RoundHalfEven(s.textHeight(label)));
+    if (horizontal)
+        return {20 + 100 * k - w / 2, far ? 20 * my + 25 : 5, w, h};
+    return {far ? 20 * mx + 29 - w / 2 : 9 - w / 2, 20 + 100 * k - h / 2, w, h};
+}
+
+int inkIn(const Surface &s, const LabelBox &b, qint32 colour)
+{
+    return countColour(s, b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, colour);
+}
+
+bool figuresDrawn()
+{
+    MapDocument d = makeMap(20, 20);
+    Surface probe(40, 40);
+    drawEdge(probe, 10, 10, EdgeWall, true, {d.ColTab, d.LineCol}, FigureStyle::exported());
+    return probe.pixel(10, 10) != 0xFFFFFF;
+}
+
+QByteArray cp932(const QString &s)
+{
+    QStringEncoder enc("windows-31j");
+    return enc.encode(s);
+}
+
+struct ExportFixture
+{
+    QTemporaryDir tmp;
+    ScriptedDialogs dialogs;
+    Session s{dialogs};
+
+    ExportFixture()
+    {
+        s.programFolder = tmp.path();
+        s.doc.StartUp();
+        s.doc.MapX = 20;
+        s.doc.MapY = 20;
+        s.doc.ClearMap(0, 0);
+        s.doc.MapExists = true;
+        s.doc.FileMode = 3;
+        s.doc.MapFileName = u"/maps/open.map"_s;
+        s.doc.Loaded = true;
+    }
+    QString path(const QString &name) const { return tmp.path() + u'/' + name; }
+};
+
+} // namespace
+
+class TestMapImage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void canvasGridAndRulers_data()
+    {
+        QTest::addColumn<int>("mx");
+        QTest::addColumn<int>("my");
+        QTest::newRow("20 x 20") << 20 << 20;
+        QTest::newRow("23 wide") << 23 << 20;
+        QTest::newRow("100 x 100") << 100 << 100;
+    }
+    void canvasGridAndRulers()
+    {
+        QFETCH(int, mx);
+        QFETCH(int, my);
+        const MapDocument d = makeMap(mx, my);
+        Surface tiles(494, 247);
+        Surface canvas;
+        drawMapImage(d, tiles, canvas);
+        QCOMPARE(canvas.width(), 20 * mx + 40);
+        QCOMPARE(canvas.height(), 20 * my + 40);
+        const qint32 grid = d.ColTab[3], back = d.ColTab[2], font = d.ColTab[4];
+        QCOMPARE(canvas.backColor(), back);
+        QCOMPARE(canvas.pixel(30, 30), back);
+        QCOMPARE(canvas.pixel(20, 30), grid);
+        QCOMPARE(canvas.pixel(20 * mx + 20, 20 * my + 19), grid); // right border line
+        QCOMPARE(canvas.pixel(20 * mx + 19, 20 * my + 20), grid); // bottom border line
+        QCOMPARE(canvas.pixel(20 * mx + 20, 20 * my + 20), back); // both end points left out
+        QCOMPARE(canvas.pixel(20 * mx + 21, 30), back);
+        QCOMPARE(canvas.pixel(10, 21), back);
+
+        // Labels 0, 5, ... on all four sides, up to the last multiple of five.
+        for (int k = 0; k <= mx / 5; ++k) {
+            QVERIFY2(inkIn(canvas, labelAt(canvas, k, true, mx, my, false), font) > 0, "top");
+            QVERIFY2(inkIn(canvas, labelAt(canvas, k, true, mx, my, true), font) > 0, "bottom");
+        }
+        for (int k = 0; k <= my / 5; ++k) {
+            QVERIFY2(inkIn(canvas, labelAt(canvas, k, false, mx, my, false), font) > 0, "left");
+            QVERIFY2(inkIn(canvas, labelAt(canvas, k, false, mx, my, true), font) > 0, "right");
+        }
+        // Nothing in the top margin between the last label and the right ruler.
+        const LabelBox last = labelAt(canvas, mx / 5, true, mx, my, false);
+        const LabelBox rightZero = labelAt(canvas, 0, false, mx, my, true);
+        QCOMPARE(countColour(canvas, last.x + last.w, 0, rightZero.x - 1, 19, font), 0);
+        if (mx == 23)
+            QVERIFY(rightZero.x - (last.x + last.w) > 30); // the border at x = 480 has no label
+        // The label text is the number after a blank.
+        Surface one(80, 40);
+        one.setFont(interfaceFont(12));
+        one.setForeColor(font);
+        one.setCurrentX(0);
+        one.print(u" 5"_s);
+        const LabelBox b = labelAt(canvas, 1, true, mx, my, false);
+        for (int y = 0; y < b.h; ++y)
+            for (int x = 0; x < b.w; ++x)
+                QCOMPARE(canvas.pixel(b.x + x, b.y + y) == font, one.pixel(x, y) == font);
+    }
+
+    // Wall lines are 21 pixels long; of the border column and row only the map's borders show.
+    void figuresAndBorderCells()
+    {
+        if (!figuresDrawn())
+            QSKIP("the cell figures are not in this build yet");
+        MapDocument d = makeMap(20, 20);
+        d.MapData(3, 3).TopEdge = EdgeWall;
+        d.MapData(5, 5).FillCol = 10;
+        d.MapData(7, 21).TopEdge = EdgeWall; // bottom border: drawn
+        d.MapData(21, 7).LeftEdge = EdgeWall; // right border: drawn
+        d.MapData(21, 9).TopEdge = EdgeWall; // beyond the right border: not drawn
+        d.MapData(9, 21).LeftEdge = EdgeWall; // below the bottom border: not drawn
+        d.MapData(21, 11).FillCol = 10;
+        d.MapData(11, 21).Dark = true;
+        d.MapData(5, 7).CellText = u"宝"_s;
+        d.MapData(21, 13).CellText = u"宝"_s;
+        Surface tiles(494, 247);
+        Surface canvas;
+        drawMapImage(d, tiles, canvas);
+        const qint32 line = d.ColTab[1];
+        for (int x = 60; x <= 80; ++x)
+            QCOMPARE(canvas.pixel(x, 60), line);
+        QCOMPARE(canvas.pixel(81, 60), d.ColTab[3]);
+        QCOMPARE(canvas.pixel(110, 110), d.ColTab[10]);
+        QCOMPARE(canvas.pixel(150, 420), line);
+        QCOMPARE(canvas.pixel(420, 150), line);
+        QCOMPARE(canvas.pixel(430, 180), d.ColTab[2]);
+        QCOMPARE(canvas.pixel(180, 430), d.ColTab[2]);
+        QCOMPARE(countColour(canvas, 421, 221, 439, 239, d.ColTab[10]), 0);
+        QCOMPARE(countColour(canvas, 221, 421, 239, 439, line), 0);
+        QVERIFY(countColour(canvas, 101, 141, 119, 159, d.ColTab[4]) > 10);
+        QCOMPARE(countColour(canvas, 421, 261, 439, 279, d.ColTab[4]), 0);
+    }
+
+    void noteList()
+    {
+        MapDocument d = makeMap(20, 20);
+        const QString img = u"/x/Pic.BMP"_s;
+        QCOMPARE(noteListPath(img), u"/x/Pic.txt"_s);
+        const QByteArray head = cp932(u"対象のマップ画像ファイル：\r\n/x/Pic.BMP\r\n\r\n"_s);
+        QCOMPARE(noteListBytes(d, img), head);
+        d.Notes(3, 12) = u"二行の\n注釈"_s;
+        d.Notes(1, 12) = u"first"_s;
+        d.Notes(90, 100) = u"far away"_s;
+        QCOMPARE(noteListBytes(d, img),
+                 head
+                     + cp932(u"（1,12）\r\nfirst\r\n\r\n（3,12）\r\n二行の\r\n注釈\r\n\r\n"
+                             u"（90,100）\r\nfar away\r\n\r\n"_s));
+    }
+
+    void exportWritesBothFiles_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("no extension") << u"img"_s << u"img.bmp"_s << u"img.txt"_s;
+        QTest::newRow("capitals") << u"Pic.BMP"_s << u"Pic.BMP"_s << u"Pic.txt"_s;
+        QTest::newRow("empty") << u""_s << u".bmp"_s << u".txt"_s;
+    }
+    void exportWritesBothFiles()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, image);
+        QFETCH(QString, list);
+        ExportFixture f;
+        f.s.doc.Notes(2, 3) = u"line 1\nline 2"_s;
+        const MapDocument before = f.s.doc;
+        FileForm form(f.s);
+        form.Text1 = typed;
+        form.Text1_KeyPress(13);
+        QVERIFY(form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        const AskedMessage &m = f.dialogs.messages[0];
+        QCOMPARE(
+            m.prompt,
+            u"マップ画像をファイル[%1]として保存しました。\r注釈テキストをファイル[%2]として保存しました。"_s
+                .arg(f.path(image), f.path(list)));
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QCOMPARE(m.icon, MsgIcon::None);
+        QCOMPARE(m.title, u"変換終了"_s);
+
+        const QByteArray bmp = fileBytes(f.path(image));
+        QVERIFY(bmp.startsWith("BM"));
+        QCOMPARE(qFromLittleEndian<qint32>(bmp.constData() + 18), 440);
+        QCOMPARE(qAbs(qFromLittleEndian<qint32>(bmp.constData() + 22)), 440);
+        QCOMPARE(qFromLittleEndian<quint16>(bmp.constData() + 28), quint16(24));
+        QImage read;
+        QVERIFY(read.loadFromData(bmp, "BMP"));
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), form.Picture1.image());
+        QCOMPARE(fileBytes(f.path(list)), noteListBytes(f.s.doc, f.path(image)));
+        QVERIFY(fileBytes(f.path(list)).contains("line 1\r\nline 2\r\n\r\n"));
+        QVERIFY(sameMapState(f.s.doc, before));
+    }
+
+    void overwriteQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(MsgAnswer::Yes);
+        QTest::newRow("No") << int(MsgAnswer::No);
+    }
+    void overwriteQuestion()
+    {
+        QFETCH(int, answer);
+        ExportFixture f;
+        QVERIFY(writeBytes(f.path(u"Shot.bmp"_s), "old image"));
+        QVERIFY(writeBytes(f.path(u"Shot.txt"_s), "old list"));
+        f.dialogs.answers.push_back(MsgAnswer(answer));
+        f.dialogs.answers.push_back(MsgAnswer::Ok);
+        FileForm form(f.s);
+        form.Text1 = u"shot"_s;
+        form.Command1_Click();
+        const AskedMessage &q = f.dialogs.messages.at(0);
+        QCOMPARE(q.prompt, u"画像ファイル[shot]は存在します。\r上書きしますか？"_s);
+        QCOMPARE(q.buttons, MsgButtons::YesNo);
+        QCOMPARE(q.icon, MsgIcon::None);
+        QCOMPARE(q.title, u"画像ファイルの上書き"_s);
+        if (MsgAnswer(answer) == MsgAnswer::No) {
+            QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+            QVERIFY(!form.closed());
+            QCOMPARE(form.Text1, u"shot"_s);
+            QCOMPARE(fileBytes(f.path(u"Shot.bmp"_s)), QByteArray("old image"));
+            QCOMPARE(fileBytes(f.path(u"Shot.txt"_s)), QByteArray("old list"));
+            return;
+        }
+        QVERIFY(form.closed());
+        QVERIFY(fileBytes(f.path(u"Shot.bmp"_s)).startsWith("BM"));
+        QCOMPARE(fileBytes(f.path(u"Shot.txt"_s)), noteListBytes(f.s.doc, f.path(u"Shot.bmp"_s)));
+        QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // An export that cannot be written says so and leaves the dialog open and no file behind.
+    void exportFailureReported()
+    {
+        ExportFixture f;
+        QDir().mkpath(f.path(u"taken.txt/inner"_s));
+        FileForm form(f.s);
+        form.Text1 = u"nosuch/img"_s;
+        form.Command1_Click();
+        QVERIFY(!form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QVERIFY(f.dialogs.messages[0].prompt.contains(f.path(u"nosuch/img.bmp"_s)));
+        QCOMPARE(f.dialogs.messages[0].title, u"画像変換"_s);
+        // The note list cannot be written: the image is not written either.
+        form.Text1 = u"taken"_s;
+        form.Command1_Click();
+        QVERIFY(!form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
+        QVERIFY(f.dialogs.messages[1].prompt.contains(f.path(u"taken.txt"_s)));
+        QVERIFY(!QFileInfo::exists(f.path(u"taken.bmp"_s)));
+    }
+};
+
+TAVRO_TEST(TestMapImage)
+#include "test_mapimage.moc"

@@ -1,0 +1,100 @@
+// Prints a small map through the real print job on the system's default printer, for the
+// script test of printing, and reads pixels of the page images it gets back.
+//   tavro_printtest --print-test <paper index 0..3> [--fit]
+//     prints a 30 x 20 map (black, one orange cell at the top left) in colour; on success
+//     prints "origin X Y area W H pixel P zoom Z picture PW PH cell CX CY ORANGE" (millimetres,
+//     pixels; ORANGE 1 when the picture shows the orange cell at CX, CY) and exits 0; exits 2 when the job showed a message (written to stderr).
+//   tavro_printtest --pixel <image> <x> <y>
+//     prints the red, green and blue of the pixel.
+
+#include "dialogs/qtcenter.h"
+#include "mainwindow/session.h"
+#include "printing/printform.h"
+#include "printing/qtprinter.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace tavro;
+
+namespace {
+
+class StderrDialogs : public Dialogs
+{
+public:
+    int messages = 0;
+    MsgAnswer msgBox(const QString &prompt, MsgButtons, MsgIcon, const QString &title) override
+    {
+        ++messages;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));
+        return MsgAnswer::Ok;
+    }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    void showModal(ModalForm &) override {}
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args.at(1) == QStringLiteral("--pixel")) {
+        const QImage page(args.at(2));
+        const QRgb c = page.pixel(args.at(3).toInt(), args.at(4).toInt());
+        std::printf("%d %d %d\n", qRed(c), qGreen(c), qBlue(c));
+        return page.isNull() ? 1 : 0;
+    }
+    if (args.size() < 3 || args.at(1) != QStringLiteral("--print-test")) {
+        std::fprintf(stderr, "usage: tavro_printtest --print-test <paper 0..3> [--fit]\n"
+                             "       tavro_printtest --pixel <image> <x> <y>\n");
+        return 1;
+    }
+
+    StderrDialogs dialogs;
+    Session s(dialogs);
+    s.doc.StartUp();
+    s.doc.MapX = 30;
+    s.doc.MapY = 20;
+    s.doc.MapExists = true;
+    // A dark background, so the picture is easy to find on the page.
+    s.doc.BackCol = 1;
+    s.doc.GridCol = 1;
+    s.doc.MapData(1, 1).FillCol = 10;
+
+    PrintForm form(s);
+    form.Form5_Load();
+    form.TwipsPerPixelX = twipsPerPixel();
+    form.TwipsPerPixelY = twipsPerPixel();
+    form.chooseEntry(1, args.at(2).toInt());
+    form.chooseEntry(3, 0); // colour
+    form.Check1 = args.contains(QStringLiteral("--fit"));
+    QtPrinter printer;
+    form.Command1_Click(printer);
+    if (!form.closed() || dialogs.messages > 0)
+        return 2;
+    // Where the printable area lies on the page, as the printer reports it for that paper.
+    const int paper = args.at(2).toInt();
+    QPrinter probe(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    probe.setPageSize(QPageSize(paper == 1 || paper == 3 ? QPageSize::JisB5 : QPageSize::A4));
+    const QRectF area = probe.pageLayout().paintRect(QPageLayout::Millimeter);
+    const int zoom = form.Check1 ? form.fitZoom(area.width(), area.height()) : 100;
+    // Whether the orange cell made it into the picture (top left of the map, top right turned).
+    const QImage &picture = form.handOver();
+    const QPoint cell = paper >= 2 ? QPoint(picture.width() - 31, 30) : QPoint(30, 30);
+    const bool orange = picture.pixel(cell) == qRgb(255, 128, 0);
+    std::printf("origin %.3f %.3f area %.3f %.3f pixel %.6f zoom %d picture %d %d cell %d %d %d\n",
+                area.left(), area.top(), area.width(), area.height(),
+                form.TwipsPerPixelX * 25.4 / 1440, zoom, picture.width(), picture.height(),
+                cell.x(), cell.y(), orange ? 1 : 0);
+    return 0;
+}
