@@ -223,13 +223,13 @@ class Tile:
         return t
 
 
-def sphere(t, cx, cy, r, dark, mid, light, spec=None):
+def sphere(t, cx, cy, r, dark, mid, light, glint=None):
     """A ball lit from the upper left, in three bands and a glint."""
     t.disc(cx, cy, r, dark)
     t.disc(cx - 0.6, cy - 0.6, r - 0.9, mid)
     t.disc(cx - r * 0.38, cy - r * 0.38, r * 0.36, light)
-    if spec:
-        t.set(math.floor(cx - r * 0.45), math.floor(cy - r * 0.45), spec)
+    if glint:
+        t.set(math.floor(cx - r * 0.45), math.floor(cy - r * 0.45), glint)
     return t
 
 
