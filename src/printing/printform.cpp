@@ -295,7 +295,8 @@ bool PrintForm::preparePicture()
         l.PrnRows = doc.MapY;
     } else {
         // Whole cells only: a fraction typed into a box counts as its whole part, and the Start
-        // boxes never go below the first column or row.
+        // boxes never go below the first column or row. The range is refused on the values as
+        // typed, and also when their whole parts leave no column or row.
         const auto whole = [](double v, double lo, double hi) {
             return int(std::clamp(std::floor(v), lo, hi));
         };
@@ -304,9 +305,9 @@ bool PrintForm::preparePicture()
         const int ex = whole(EndX, 0, doc.MapX);
         const int ey = whole(EndY, 0, doc.MapY);
         QString refusal;
-        if (sx > ex)
+        if (StartX > EndX || sx > ex)
             refusal = u"Start X が End X より大きいと正しく印刷できません"_s;
-        if (sy > ey)
+        if (StartY > EndY || sy > ey)
             refusal = u"Start Y が End Y より大きいと正しく印刷できません"_s;
         if (!refusal.isEmpty()) {
             message(refusal);

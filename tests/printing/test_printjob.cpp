@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("5cm at 12 twips") << 20 << 20 << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s}
                                          << 4 << 12.0 << QList<int>{235, 1, 1, 0, 0, 275, 275};
         // A fraction counts as its whole part: columns 2..4, rows 3..3.
-        QTest::newRow("fractions") << 20 << 20 << QStringList{u"2.5"_s, u"3.9"_s, u"4.9"_s, u"3.2"_s}
+        QTest::newRow("fractions") << 20 << 20 << QStringList{u"2.5"_s, u"3.2"_s, u"4.9"_s, u"3.9"_s}
                                    << 0 << 15.0 << QList<int>{20, 3, 1, 1, 2, 100, 60};
     }
 
@@ -143,6 +143,11 @@ private slots:
         QTest::newRow("end x 0") << QStringList{u"1"_s, u"1"_s, u"0"_s, u"20"_s} << MsgX;
         QTest::newRow("end below 1 after whole part") << QStringList{u"1"_s, u"1"_s, u"0.5"_s, u"20"_s}
                                                       << MsgX;
+        // Start above End as typed, though both have the same whole part.
+        QTest::newRow("x fraction reversed") << QStringList{u"2.5"_s, u"1"_s, u"2"_s, u"20"_s}
+                                             << MsgX;
+        QTest::newRow("y fraction reversed") << QStringList{u"1"_s, u"3.9"_s, u"20"_s, u"3.2"_s}
+                                             << MsgY;
     }
 
     void reversedRangeIsRefused()
