@@ -28,12 +28,13 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), toQColor(m_form.PreviewBackColor));
+        // Each line ends one pixel before its end point (60), as lines do everywhere here.
         const QColor grid = toQColor(m_form.GridLineColor);
-        p.fillRect(12, 0, 1, 61, grid);
-        p.fillRect(48, 0, 1, 61, grid);
-        p.fillRect(0, 48, 61, 1, grid);
+        p.fillRect(12, 0, 1, 60, grid);
+        p.fillRect(48, 0, 1, 60, grid);
+        p.fillRect(0, 48, 60, 1, grid);
         const QColor solid = toQColor(m_form.SolidLineColor);
-        p.fillRect(0, 12, 61, 1, solid);
+        p.fillRect(0, 12, 60, 1, solid);
         p.setPen(solid);
         p.setBrush(Qt::NoBrush);
         p.drawRect(16, 8, 28, 8);

@@ -106,6 +106,37 @@ private slots:
         QCOMPARE(t.s.doc.GridCol, 5);
         QCOMPARE(t.s.form.Picture1.backColor(), Palette[3]);
     }
+
+    // The preview's lines run from their first point up to, not including, their last (as
+    // every line here does), so the box's last row and column show the background.
+    void colourPreviewLines()
+    {
+        Started t;
+        t.s.doc.GridCol = 6;
+        t.s.doc.LineCol = 7;
+        t.s.doc.BackCol = 13;
+        ColorForm form(t.s);
+        Form2 w(form, nullptr);
+        const QImage img = w.Picture1->grab().toImage();
+        QCOMPARE(img.size(), QSize(61, 61));
+        const auto at = [&img](int x, int y) { return Surface::fromQRgb(img.pixel(x, y)); };
+        for (int x : {12, 48}) {
+            QCOMPARE(at(x, 0), Palette[6]);
+            QCOMPARE(at(x, 59), Palette[6]);
+            QCOMPARE(at(x, 60), Palette[13]);
+        }
+        QCOMPARE(at(0, 48), Palette[6]);
+        QCOMPARE(at(59, 48), Palette[6]);
+        QCOMPARE(at(60, 48), Palette[13]);
+        QCOMPARE(at(0, 12), Palette[7]);
+        QCOMPARE(at(59, 12), Palette[7]);
+        QCOMPARE(at(60, 12), Palette[13]);
+        // The door outline covers (16, 8)..(44, 16).
+        QCOMPARE(at(16, 8), Palette[7]);
+        QCOMPARE(at(44, 16), Palette[7]);
+        QCOMPARE(at(30, 10), Palette[13]);
+        QCOMPARE(at(45, 8), Palette[13]);
+    }
 };
 TAVRO_TEST(TestDialogWindows)
 
