@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // The second press of a double click is no press of its own: the release that follows
+    // still arrives, as on the systems the program was made for.
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -48,6 +52,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // A double click is one click.
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

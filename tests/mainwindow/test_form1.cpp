@@ -172,6 +172,15 @@ private slots:
         QCOMPARE(seen,
                  (QStringList{u"down 2 5 30,40"_s, u"move 6 2 31,41"_s, u"move 0 0 32,42"_s,
                               u"up 1 0 -5,500"_s}));
+
+        // A double click is one press, then the two releases.
+        seen.clear();
+        send(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        send(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton, Qt::LeftButton,
+             Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCOMPARE(seen, (QStringList{u"down 1 0 50,50"_s, u"up 1 0 50,50"_s, u"up 1 0 50,50"_s}));
     }
 };
 TAVRO_TEST(TestForm1)
