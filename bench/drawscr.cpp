@@ -1,9 +1,8 @@
 // Time of one full repaint of the screen view: a worst-case view (every edge a key door, every
 // cell filled, tiled, dark and with a two-character full-width text) and an empty one.
 
+#include "benchsupport.h"
 #include "render/drawscr.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -63,15 +62,4 @@ void BM_DrawScrEmpty(benchmark::State &state) { runDrawScr(state, false); }
 BENCHMARK(BM_DrawScrWorstCase)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrawScrEmpty)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TAVRO_BENCH_MAIN()

@@ -1,11 +1,10 @@
 // One mouse move with the left button held over the worst-case view: the wall tool moving
 // between two cells, so each event repaints for the hover change and again after the write.
 
+#include "benchsupport.h"
 #include "editing/tools.h"
 #include "mainwindow/session.h"
 #include "render/tilesheet.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -13,17 +12,6 @@ using namespace tavro;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class NoDialogs : public Dialogs
-{
-public:
-    MsgAnswer msgBox(const QString &, MsgButtons, MsgIcon, const QString &) override
-    {
-        return MsgAnswer::Ok;
-    }
-    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(ModalForm &) override { }
-};
 
 void fillWorstCase(Session &s)
 {
@@ -52,7 +40,7 @@ void fillWorstCase(Session &s)
 
 void BM_LeftHeldMove(benchmark::State &state)
 {
-    NoDialogs dialogs;
+    tavro::bench::AnsweringDialogs dialogs;
     Session s(dialogs);
     fillWorstCase(s);
     int i = 0;
@@ -71,12 +59,4 @@ BENCHMARK(BM_LeftHeldMove)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TAVRO_BENCH_MAIN()

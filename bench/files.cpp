@@ -1,12 +1,12 @@
 // The map file and the image export on the largest map: 100 x 100 cells, every cell filled in
 // (edges, tile, darkness, a two-character text, fill) and 2,000 notes of 100 characters.
 
+#include "benchsupport.h"
 #include "files/fileform.h"
 #include "files/mapformat.h"
 #include "files/mapimage.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,17 +15,6 @@ using namespace tavro;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NoDialogs : public Dialogs
-{
-public:
-    MsgAnswer msgBox(const QString &, MsgButtons, MsgIcon, const QString &) override
-    {
-        return MsgAnswer::Yes;
-    }
-    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(ModalForm &) override { }
-};
 
 void fillBusyMap(MapDocument &d)
 {
@@ -97,7 +86,7 @@ BENCHMARK(BM_MapRead)->Unit(benchmark::kMillisecond);
 void BM_MapBMP(benchmark::State &state)
 {
     QTemporaryDir tmp;
-    NoDialogs dialogs;
+    tavro::bench::AnsweringDialogs dialogs;
     Session s(dialogs);
     fillBusyMap(s.doc);
     s.doc.MapExists = true;
@@ -117,12 +106,4 @@ BENCHMARK(BM_MapBMP)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TAVRO_BENCH_MAIN()

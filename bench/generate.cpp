@@ -1,27 +1,21 @@
 // Each random generator on a 100 by 100 map, the whole command from the confirmation to the
 // completion box; the cave includes its repaint after every corridor step.
 
+#include "benchsupport.h"
 #include "generate/dungeoncolorform.h"
 #include "generate/generators.h"
 #include "mainwindow/session.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 using namespace tavro;
 
 namespace {
 
 // Answers Yes to every question and OK in the colour dialog.
-class YesDialogs : public Dialogs
+class YesDialogs : public tavro::bench::AnsweringDialogs
 {
 public:
-    MsgAnswer msgBox(const QString &, MsgButtons buttons, MsgIcon, const QString &) override
-    {
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
-    }
-    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
     void showModal(ModalForm &form) override
     {
         if (auto *f = dynamic_cast<DungeonColorForm *>(&form))
@@ -70,13 +64,4 @@ TAVRO_GEN_BENCH(cave_mnu_Click);
 TAVRO_GEN_BENCH(room_mnu_Click);
 TAVRO_GEN_BENCH(maze_dng_mnu_Click);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // the canvas draws text with fonts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TAVRO_BENCH_MAIN()

@@ -1,27 +1,15 @@
 // The print job up to the hand-over of the picture (canvas, rendering, turn) for a full
 // 100 x 100 map, at 20-pixel and at one-centimetre cells.
 
+#include "benchsupport.h"
 #include "mainwindow/session.h"
 #include "printing/printform.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 using namespace tavro;
 
 namespace {
-
-class NoDialogs : public Dialogs
-{
-public:
-    MsgAnswer msgBox(const QString &, MsgButtons, MsgIcon, const QString &) override
-    {
-        return MsgAnswer::Ok;
-    }
-    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(ModalForm &) override {}
-};
 
 void fillMap(MapDocument &doc)
 {
@@ -47,7 +35,7 @@ void fillMap(MapDocument &doc)
 
 void printJob(benchmark::State &state, int cellSize, int paper)
 {
-    NoDialogs dialogs;
+    tavro::bench::AnsweringDialogs dialogs;
     Session s(dialogs);
     fillMap(s.doc);
     PrintForm form(s);
@@ -73,13 +61,4 @@ BENCHMARK(BM_PrintJob_20px_Turned)->Unit(benchmark::kMillisecond)->Repetitions(5
 BENCHMARK(BM_PrintJob_1cm_Turned)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PrintJob_1cm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TAVRO_BENCH_MAIN()
