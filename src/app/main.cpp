@@ -18,6 +18,7 @@ int main(int argc, char **argv)
     tavro::Session session(dialogs);
     tavro::Form1 window(session);
     dialogs.setParent(&window);
+    dialogs.setBeforeModal([&window] { window.sync(); });
     window.show();
     return app.exec();
 }

@@ -10,6 +10,7 @@ namespace tavro {
 MsgAnswer QtDialogs::msgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon,
                             const QString &title)
 {
+    refresh();
     QMessageBox box(m_parent);
     box.setWindowTitle(title);
     box.setText(QString(prompt).replace(u'\r', u'\n'));
@@ -33,6 +34,7 @@ MsgAnswer QtDialogs::msgBox(const QString &prompt, MsgButtons buttons, MsgIcon i
 QString QtDialogs::inputBox(const QString &prompt, const QString &title,
                             const QString &defaultText)
 {
+    refresh();
     bool ok = false;
     const QString text = QInputDialog::getText(m_parent, title, QString(prompt).replace(u'\r', u'\n'),
                                                QLineEdit::Normal, defaultText, &ok);
@@ -41,6 +43,7 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title,
 
 void QtDialogs::showModal(ModalForm &form)
 {
+    refresh();
     QWidget *p = m_parent;
     if (execMainwindowForms(form, p) || execEditingForms(form, p) || execFilesForms(form, p)
         || execGenerateForms(form, p) || execPrintingForms(form, p))

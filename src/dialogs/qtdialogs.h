@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace tavro {
 
 class QtDialogs : public Dialogs
@@ -15,6 +17,9 @@ public:
     // The main window, parent of every box and form.
     void setParent(QWidget *parent) { m_parent = parent; }
     QWidget *parent() const { return m_parent; }
+    // Brings the main window up to date before a box or form opens in the middle of a handler
+    // (the red mark of the note tool must show while the note strip is open).
+    void setBeforeModal(std::function<void()> refresh) { m_beforeModal = std::move(refresh); }
 
     MsgAnswer msgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon,
                      const QString &title) override;
@@ -23,7 +28,14 @@ public:
     void showModal(ModalForm &form) override;
 
 private:
+    void refresh() const
+    {
+        if (m_beforeModal)
+            m_beforeModal();
+    }
+
     QPointer<QWidget> m_parent;
+    std::function<void()> m_beforeModal;
 };
 
 } // namespace tavro
