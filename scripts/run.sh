@@ -3,5 +3,5 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 tavro_install
-tavro_build
+tavro_build tavro
 exec "$TAVRO_BUILD/tavro" "$@"

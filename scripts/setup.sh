@@ -29,9 +29,12 @@ tavro_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# tavro_build [target ...]: configures, then builds the targets named (everything by default).
 tavro_build() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
-  cmake -S "$TAVRO_ROOT" -B "$TAVRO_BUILD" -G Ninja -DTAVRO_WERROR=$werror "$@"
-  cmake --build "$TAVRO_BUILD" --parallel
+  cmake -S "$TAVRO_ROOT" -B "$TAVRO_BUILD" -G Ninja -DTAVRO_WERROR=$werror
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$TAVRO_BUILD" --parallel "${targets[@]}"
 }
