@@ -8,6 +8,13 @@ bool RndConfirm(Session &s)
 {
     if (!s.doc.MapExists)
         return false;
+    // A map file may bring a size below the smallest the editor makes (one saved before any map
+    // existed has none at all); the layouts need room for their walks and rooms.
+    if (s.doc.MapX < 20 || s.doc.MapY < 20) {
+        s.dialogs.msgBox(u"マップの大きさが２０未満のため、ランダム作成はできません。"_s,
+                         MsgButtons::Ok, MsgIcon::None, u"ランダム作成"_s);
+        return false;
+    }
     const MsgAnswer a = s.dialogs.msgBox(
         u"ランダム作成を行なうと、現在の作業内容はクリアされます。\rよろしいですか？"_s,
         MsgButtons::YesNo, MsgIcon::None, u"ランダム作成：確認"_s);

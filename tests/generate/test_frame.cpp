@@ -60,6 +60,40 @@ private slots:
         QCOMPARE(g.s->drawCount, 0);
     }
 
+    // A size below 20 can come only from a map file; every command then says so and leaves the
+    // map alone instead of running its walk on a grid too small for it.
+    void tooSmallFromAFile_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<int>("mapX");
+        QTest::addColumn<int>("mapY");
+        const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {2, 3}, {124, 2}, {19, 50}};
+        const std::pair<Command, const char *> commands[] = {
+            {&line_mnu_Click, "line"}, {&blockmaze_mnu_Click, "block"},
+            {&cave_mnu_Click, "cave"}, {&room_mnu_Click, "room"},
+            {&maze_dng_mnu_Click, "maze+dungeon"}};
+        for (const auto &[command, name] : commands)
+            for (const auto &[x, y] : sizes)
+                QTest::addRow("%s %dx%d", name, x, y) << command << x << y;
+    }
+    void tooSmallFromAFile()
+    {
+        QFETCH(Command, command);
+        QFETCH(int, mapX);
+        QFETCH(int, mapY);
+        GenSession g(mapX, mapY);
+        g.doc().MapData(1, 1).TopEdge = EdgeDoor;
+        const auto before = snapshot(g.doc());
+        command(*g.s);
+        QCOMPARE(g.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(g.dialogs.messages[0].buttons, MsgButtons::Ok);
+        QCOMPARE(g.dialogs.messages[0].title, u"ランダム作成"_s);
+        QCOMPARE(g.dialogs.unexpected, 0);
+        QVERIFY(g.dialogs.shownForms.empty());
+        QVERIFY(snapshot(g.doc()) == before);
+        QCOMPARE(g.s->drawCount, 0);
+    }
+
     void noLeavesEverything_data() { commands_data(); }
     void noLeavesEverything()
     {
