@@ -72,6 +72,11 @@ private slots:
                                          << 1 << 12.0 << QList<int>{47, 1, 1, 0, 0, 87, 87};
         QTest::newRow("5cm at 12 twips") << 20 << 20 << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s}
                                          << 4 << 12.0 << QList<int>{235, 1, 1, 0, 0, 275, 275};
+        // Sizes below 20 come only from map files (none at all from one saved before any map).
+        QTest::newRow("no size") << 0 << 0 << QStringList() << 0 << 15.0
+                                 << QList<int>{20, 0, 0, 0, 0, 40, 40};
+        QTest::newRow("2x3") << 2 << 3 << QStringList() << 3 << 15.0
+                             << QList<int>{111, 2, 3, 0, 0, 262, 373};
         // A fraction counts as its whole part: columns 2..4, rows 3..3.
         QTest::newRow("fractions") << 20 << 20 << QStringList{u"2.5"_s, u"3.2"_s, u"4.9"_s, u"3.9"_s}
                                    << 0 << 15.0 << QList<int>{20, 3, 1, 1, 2, 100, 60};
