@@ -60,6 +60,14 @@ public:
     // The colour at (x, y); -1 outside the surface.
     qint32 pixel(int x, int y) const;
     void setPixel(int x, int y, qint32 color);
+    // Row y (0 <= y < height()) of the persistent image as Qt colours (toQRgb), for work on
+    // whole pictures that would otherwise go pixel by pixel. Whatever is written must be opaque
+    // (alpha 0xFF). The pointer holds until the next change of size or image.
+    QRgb *scanLine(int y) { return reinterpret_cast<QRgb *>(m_image.scanLine(y)); }
+    const QRgb *constScanLine(int y) const
+    {
+        return reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+    }
 
     // Text in the surface's font: colour, position, measure, print (glyphs only).
     void setFont(const QFont &font);
