@@ -12,6 +12,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFontInfo>
 #include <QPainter>
 
@@ -26,7 +27,7 @@ bool writingGoldens()
 }
 
 // Empty when img matches the golden exactly; else what differs, and the picture is kept beside
-// the build for a look.
+// the temporary folder for a look.
 QString compareWithGolden(const QImage &img, const QString &name)
 {
     const QString path = test::dataPath(name);
@@ -60,14 +61,16 @@ QString compareWithGolden(const QImage &img, const QString &name)
     }
     if (differing == 0)
         return QString();
-    shown.save(u"actual_"_s + name);
-    return QStringLiteral("%1: %2 pixels differ, the first at (%3, %4): %5, golden %6")
+    const QString actual = QDir::temp().filePath(u"actual_"_s + name);
+    shown.save(actual);
+    return QStringLiteral("%1: %2 pixels differ, the first at (%3, %4): %5, golden %6 (see %7)")
         .arg(name)
         .arg(differing)
         .arg(fx)
         .arg(fy)
         .arg(uint(shown.pixel(fx, fy) & 0xFFFFFFu), 6, 16, QChar(u'0'))
-        .arg(uint(golden.pixel(fx, fy) & 0xFFFFFFu), 6, 16, QChar(u'0'));
+        .arg(uint(golden.pixel(fx, fy) & 0xFFFFFFu), 6, 16, QChar(u'0'))
+        .arg(actual);
 }
 
 #define COMPARE_GOLDEN(img, name)                                                                  \
