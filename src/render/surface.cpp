@@ -1,7 +1,9 @@
 #include "render/surface.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QPainter>
 
@@ -86,10 +88,39 @@ void registerFontSubstitutes()
     });
 }
 
+QString interfaceFamily()
+{
+    // Qt looks for a missing family through every installed font before it takes the first
+    // substitute, and does so again for each writing system a text uses; that was most of the
+    // start-up's font work. Asking for the family the substitution ends on gives the same glyphs
+    // without the searches. A family is there for Qt when its name matches one in the database.
+    static std::mutex mutex;
+    static QString resolved;
+    const std::lock_guard lock(mutex);
+    if (!resolved.isEmpty())
+        return resolved;
+    registerFontSubstitutes();
+    const QString requested = QStringLiteral("ＭＳ Ｐゴシック");
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return requested; // no font database yet
+    const QStringList installed = QFontDatabase::families();
+    resolved = requested;
+    // (the substitutes come back in lower case; the database has the family's own spelling)
+    for (const QString &family : QStringList{requested} + QFont::substitutes(requested)) {
+        const auto it = std::find_if(installed.begin(), installed.end(), [&](const QString &f) {
+            return f.compare(family, Qt::CaseInsensitive) == 0;
+        });
+        if (it != installed.end()) {
+            resolved = *it;
+            break;
+        }
+    }
+    return resolved;
+}
+
 QFont interfaceFont(double pointSize)
 {
-    registerFontSubstitutes();
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont f(interfaceFamily());
     f.setPixelSize(int(std::lround(pointSize * 96.0 / 72.0)));
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
