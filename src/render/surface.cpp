@@ -93,7 +93,8 @@ QString interfaceFamily()
     // Qt looks for a missing family through every installed font before it takes the first
     // substitute, and does so again for each writing system a text uses; that was most of the
     // start-up's font work. Asking for the family the substitution ends on gives the same glyphs
-    // without the searches. A family is there for Qt when its name matches one in the database.
+    // without the searches. hasFamily() knows a family by its name and by its other names (a
+    // localised one), as Qt's matching does.
     static std::mutex mutex;
     static QString resolved;
     const std::lock_guard lock(mutex);
@@ -105,15 +106,16 @@ QString interfaceFamily()
         return requested; // no font database yet
     const QStringList installed = QFontDatabase::families();
     resolved = requested;
-    // (the substitutes come back in lower case; the database has the family's own spelling)
     for (const QString &family : QStringList{requested} + QFont::substitutes(requested)) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        // The database's own spelling where it is a family's name (the substitutes come back in
+        // lower case).
         const auto it = std::find_if(installed.begin(), installed.end(), [&](const QString &f) {
             return f.compare(family, Qt::CaseInsensitive) == 0;
         });
-        if (it != installed.end()) {
-            resolved = *it;
-            break;
-        }
+        resolved = it != installed.end() ? *it : family;
+        break;
     }
     return resolved;
 }

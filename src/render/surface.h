@@ -21,8 +21,9 @@ namespace tavro {
 // Registers the substitutes of the interface font "ＭＳ Ｐゴシック" (IPAPGothic first). Called by
 // every Surface; cheap after the first call.
 void registerFontSubstitutes();
-// The family the interface font "ＭＳ Ｐゴシック" ends on: itself where the system has it, else the
-// first of its substitutes that it has (as Qt's substitution would pick), found once.
+// The family the interface font "ＭＳ Ｐゴシック" ends on: itself where the system has a font of
+// that name, else the first of its substitutes that it has, as Qt's substitution picks; found
+// once (the request itself while no application object exists).
 QString interfaceFamily();
 // The interface font at a point size, on a 96-dpi surface, in interfaceFamily().
 QFont interfaceFont(double pointSize);
