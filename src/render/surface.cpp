@@ -1,5 +1,7 @@
 #include "render/surface.h"
 
+#include "render/fontwarmup.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -104,6 +106,7 @@ QString interfaceFamily()
     const QString requested = QStringLiteral("ＭＳ Ｐゴシック");
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return requested; // no font database yet
+    finishFontWarmUp();
     const QStringList installed = QFontDatabase::families();
     resolved = requested;
     for (const QString &family : QStringList{requested} + QFont::substitutes(requested)) {
