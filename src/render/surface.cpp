@@ -141,9 +141,16 @@ Surface::Surface(int width, int height) : m_font(interfaceFont(12))
 
 void Surface::setSize(int width, int height)
 {
-    m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    m_image.setDotsPerMeterX(DotsPerMeter96);
-    m_image.setDotsPerMeterY(DotsPerMeter96);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // The same size keeps its memory: clearing it is all a new image would give, without
+    // fresh pages to fault in.
+    if (m_image.width() != width || m_image.height() != height
+        || m_image.format() != QImage::Format_RGB32) {
+        m_image = QImage(width, height, QImage::Format_RGB32);
+        m_image.setDotsPerMeterX(DotsPerMeter96);
+        m_image.setDotsPerMeterY(DotsPerMeter96);
+    }
     clear();
 }
 

@@ -240,6 +240,19 @@ private slots:
         QVERIFY(pixelsNot(s, 0x010203).empty());
     }
 
+    void sameSizeClearsTooAndLeavesCopiesAlone()
+    {
+        Surface s(30, 20);
+        s.setBackColor(0x010203);
+        s.fillBox(2, 2, 9, 9, 0x00FF00);
+        const QImage before = s.image();
+        s.setSize(30, 20);
+        QCOMPARE(s.width(), 30);
+        QCOMPARE(s.height(), 20);
+        QVERIFY(pixelsNot(s, 0x010203).empty());
+        QCOMPARE(Surface::fromQRgb(before.pixel(5, 5)), 0x00FF00);
+    }
+
     void fontIsTheInterfaceFontsSubstitute()
     {
         Surface s(10, 10);
