@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -63,10 +64,27 @@ std::vector<std::pair<int, int>> computeCirclePoints(int r)
 
 const std::vector<std::pair<int, int>> &circlePoints(int r)
 {
-    static std::map<int, std::vector<std::pair<int, int>>> cache;
-    auto it = cache.find(r);
-    if (it == cache.end())
-        it = cache.emplace(r, computeCirclePoints(r)).first;
+    // Pictures are drawn on more than one thread at start-up. The radii the figures use are
+    // small: each is worked out once, and after that read without a lock.
+    constexpr int Small = 64;
+    static std::atomic<bool> ready[Small];
+    static std::vector<std::pair<int, int>> small[Small];
+    static std::map<int, std::vector<std::pair<int, int>>> large;
+    static std::mutex mutex;
+    const bool isSmall = r >= 0 && r < Small;
+    if (isSmall && ready[r].load(std::memory_order_acquire))
+        return small[r];
+    const std::lock_guard lock(mutex);
+    if (isSmall) {
+        if (!ready[r].load(std::memory_order_relaxed)) {
+            small[r] = computeCirclePoints(r);
+            ready[r].store(true, std::memory_order_release);
+        }
+        return small[r];
+    }
+    auto it = large.find(r);
+    if (it == large.end())
+        it = large.emplace(r, computeCirclePoints(r)).first;
     return it->second;
 }
 

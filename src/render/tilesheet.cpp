@@ -5,6 +5,8 @@
 #include "render/pictures.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace tavro {
 
@@ -105,24 +107,38 @@ QImage picturePairAsset(int pair)
 
 void loadPictures(Form1State &form)
 {
-    drawLetterBlock(form.Picture9);
-    drawLineArtBlock(form.Picture8);
+    // The tile pictures need no font and the button pictures little else, so the two are drawn
+    // side by side; the fonts stay with this thread, which draws the window's texts later.
+    QImage title;
+    std::exception_ptr failure;
+    std::thread tiles([&form, &title, &failure] {
+        try {
+            drawLetterBlock(form.Picture9);
+            drawLineArtBlock(form.Picture8);
 
-    Surface &sheet = form.Picture6;
-    sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
-    sheet.blt(0, 0, form.Picture9.width(), form.Picture9.height(), form.Picture9, 0, 0,
-              Surface::Rop::Copy);
-    for (int pair = 3; pair <= 9; ++pair)
-        composePicturePair(sheet, pair, picturePairAsset(pair));
-    sheet.blt(380, 0, form.Picture8.width(), form.Picture8.height(), form.Picture8, 0, 0,
-              Surface::Rop::Copy);
+            Surface &sheet = form.Picture6;
+            sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
+            sheet.blt(0, 0, form.Picture9.width(), form.Picture9.height(), form.Picture9, 0, 0,
+                      Surface::Rop::Copy);
+            for (int pair = 3; pair <= 9; ++pair)
+                composePicturePair(sheet, pair, picturePairAsset(pair));
+            sheet.blt(380, 0, form.Picture8.width(), form.Picture8.height(), form.Picture8, 0, 0,
+                      Surface::Rop::Copy);
 
-    drawWallKindIcons(form.Picture5);
+            drawWallKindIcons(form.Picture5);
+            title = titlePicture(sheet);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
     for (int i = 0; i < 17; ++i) {
         form.Picture3[std::size_t(i)] = toolButtonPicture(i, false);
         form.Picture4[std::size_t(i)] = toolButtonPicture(i, true);
     }
-    form.Picture1.setPicture(titlePicture(sheet));
+    tiles.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    form.Picture1.setPicture(title);
 }
 
 QImage windowIcon()
