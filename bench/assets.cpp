@@ -1,8 +1,8 @@
 // Reading the program's own XPM pictures: its plain reader against Qt's image reader, and the
 // title picture that start-up composes from the sheet.
 
-#include "mainwindow/form1state.h"
 #include "render/assets.h"
+#include "mainwindow/form1state.h"
 #include "render/pictures.h"
 #include "render/tilesheet.h"
 

@@ -129,7 +129,8 @@ QImage readPlainXpm(const QByteArray &data)
     if (header.size() != 4 || !toInt(header[0], w) || !toInt(header[1], h)
         || !toInt(header[2], colours) || !toInt(header[3], perPixel))
         return QImage();
-    if (w < 1 || h < 1 || colours < 1 || perPixel != 1 || lines.size() != std::size_t(1 + colours + h))
+    if (w < 1 || h < 1 || colours < 1 || perPixel != 1
+        || lines.size() != std::size_t(1 + colours + h))
         return QImage();
 
     std::array<QRgb, 256> table{};

@@ -59,8 +59,11 @@ void drawLetterBlock(Surface &block)
         const int xw = 2 * TilePx * pair, xb = xw + TilePx;
         block.fillBox(xb, 0, xb + TilePx - 1, block.height() - 1, Black);
         const int columns = std::min(TilePx, glyphs.width() - TilePx * pair);
+        if (columns <= 0)
+            continue;
         for (int y = 0; y < rows; ++y) {
-            const auto *in = reinterpret_cast<const QRgb *>(glyphs.constScanLine(y)) + TilePx * pair;
+            const auto *in =
+                reinterpret_cast<const QRgb *>(glyphs.constScanLine(y)) + TilePx * pair;
             QRgb *out = block.scanLine(y);
             for (int x = 0; x < columns; ++x) {
                 const QRgb g = in[x];

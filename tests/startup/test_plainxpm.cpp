@@ -41,10 +41,10 @@ private slots:
             QCOMPARE(mine.format(), QImage::Format_ARGB32);
             QCOMPARE(mine.size(), qts.size());
             for (int y = 0; y < qts.height(); ++y)
-                QVERIFY2(memcmp(mine.constScanLine(y), qts.constScanLine(y),
-                                size_t(4 * qts.width()))
-                             == 0,
-                         qPrintable(path + u" row "_s + QString::number(y)));
+                QVERIFY2(
+                    memcmp(mine.constScanLine(y), qts.constScanLine(y), size_t(4 * qts.width()))
+                        == 0,
+                    qPrintable(path + u" row "_s + QString::number(y)));
             // and what the program asks for by name
             QCOMPARE(assetImage(path.mid(int(qstrlen(":/assets/")))), mine);
             ++seen;
@@ -82,8 +82,7 @@ private slots:
         QTest::newRow("hot spot in the header")
             << xpm("\"2 1 2 1 0 0\",\n\"a c #000000\",\n\"b c #FFFFFF\",\n\"ab\"\n") << true;
         QTest::newRow("short row")
-            << xpm("\"2 2 2 1\",\n\"a c #000000\",\n\"b c #FFFFFF\",\n\"ab\",\n\"a\"\n")
-            << false;
+            << xpm("\"2 2 2 1\",\n\"a c #000000\",\n\"b c #FFFFFF\",\n\"ab\",\n\"a\"\n") << false;
         QTest::newRow("pixel of no colour")
             << xpm("\"2 1 2 1\",\n\"a c #000000\",\n\"b c #FFFFFF\",\n\"ax\"\n") << false;
         QTest::newRow("missing row")
@@ -91,7 +90,8 @@ private slots:
         QTest::newRow("colour given twice")
             << xpm("\"2 1 2 1\",\n\"a c #000000\",\n\"a c #FFFFFF\",\n\"aa\"\n") << false;
         // (the comment opener split, so that no tool takes it for one here)
-        QTest::newRow("unclosed comment") << xpm("\"1 1 1 1\",\n\"a c #000000\",\n\"a\" /" "*\n")
+        QTest::newRow("unclosed comment") << xpm("\"1 1 1 1\",\n\"a c #000000\",\n\"a\" /"
+                                                 "*\n")
                                           << false;
         QTest::newRow("zero width") << xpm("\"0 1 1 1\",\n\"a c #000000\",\n\"\"\n") << false;
         QTest::newRow("not XPM") << QByteArray("\x89PNG\r\n\x1a\n", 8) << false;

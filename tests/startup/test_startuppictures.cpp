@@ -75,7 +75,7 @@ QString compareWithGolden(const QImage &img, const QString &name)
 
 #define COMPARE_GOLDEN(img, name)                                                                  \
     do {                                                                                           \
-        const QString why = compareWithGolden((img), QStringLiteral(name));                       \
+        const QString why = compareWithGolden((img), QStringLiteral(name));                        \
         QVERIFY2(why.isEmpty(), qPrintable(why));                                                  \
     } while (false)
 
