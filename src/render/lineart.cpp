@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 namespace tavro {
 
@@ -102,10 +104,11 @@ int roundHalfUp(double v)
     return int(std::floor(v + 0.5));
 }
 
-// The pixels of a whole circle in order round it, one pixel wide: samples close enough to leave
-// no gap, and a pixel dropped where its neighbours along the circle touch already (the inside of
-// an L), so the line never doubles.
-std::vector<std::pair<int, int>> circleChain(int cx, int cy, int r)
+// The pixels of a whole circle around (0, 0) in order round it, one pixel wide: samples close
+// enough to leave no gap, and a pixel dropped where its neighbours along the circle touch
+// already (the inside of an L), so the line never doubles. Nothing here depends on the centre,
+// so every circle of one radius is this chain moved.
+std::vector<std::pair<int, int>> computeCircleChain(int r)
 {
     std::vector<std::pair<int, int>> chain;
     const double step = 0.2 / r;
@@ -115,8 +118,7 @@ std::vector<std::pair<int, int>> circleChain(int cx, int cy, int r)
     };
     for (int i = 0; i <= n; ++i) {
         const double a = i * (2 * 3.14159265358979323846 / n);
-        const std::pair<int, int> p{cx + roundHalfUp(r * std::cos(a)),
-                                    cy + roundHalfUp(r * std::sin(a))};
+        const std::pair<int, int> p{roundHalfUp(r * std::cos(a)), roundHalfUp(r * std::sin(a))};
         if (!chain.empty() && chain.back() == p)
             continue;
         while (chain.size() >= 2 && touches(chain[chain.size() - 2], p))
@@ -124,6 +126,17 @@ std::vector<std::pair<int, int>> circleChain(int cx, int cy, int r)
         chain.push_back(p);
     }
     return chain;
+}
+
+const std::vector<std::pair<int, int>> &circleChain(int r)
+{
+    static std::map<int, std::vector<std::pair<int, int>>> chains;
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    auto it = chains.find(r);
+    if (it == chains.end())
+        it = chains.emplace(r, computeCircleChain(r)).first;
+    return it->second;
 }
 
 } // namespace
@@ -153,8 +166,8 @@ std::vector<std::pair<int, int>> linePiecePixels(int tile)
         for (int i = 0; i <= n; ++i)
             keep(f.x1 + (f.x2 - f.x1) * i / n, f.y1 + (f.y2 - f.y1) * i / n);
     } else {
-        for (const auto &[x, y] : circleChain(f.x1, f.y1, f.r))
-            keep(x, y);
+        for (const auto &[x, y] : circleChain(f.r))
+            keep(f.x1 + x, f.y1 + y);
     }
     return out;
 }

@@ -70,46 +70,81 @@ void drawTopEdgeFigure(Surface &s, int X, int Y, int code, qint32 c)
     }
 }
 
-// The letter glyphs of the letter block, scaled up: one glyph pixel becomes a scale by scale
-// square. Returns the advance in pixels.
-int drawGlyph(QPainter &p, const Surface &letters, int tile, int x, int y, int scale,
-              const QColor &color)
+// 0xBBGGRR from the three parts, for the few colours named here by red, green and blue.
+constexpr qint32 rgb(int r, int g, int b)
 {
-    const int q = (tile - 1) / 13, r = (tile - 1) % 13;
-    int right = -1, leftmost = TilePx;
-    for (int gy = 0; gy < TilePx; ++gy)
-        for (int gx = 0; gx < TilePx; ++gx)
-            if (letters.pixel(38 * q + gx, 19 * r + gy) == TileBlue) {
-                leftmost = std::min(leftmost, gx);
-                right = std::max(right, gx);
-            }
-    if (right < 0)
-        return 4 * scale;
-    for (int gy = 0; gy < TilePx; ++gy)
-        for (int gx = leftmost; gx <= right; ++gx)
-            if (letters.pixel(38 * q + gx, 19 * r + gy) == TileBlue)
-                p.fillRect(x + (gx - leftmost) * scale, y + (gy - 3) * scale, scale, scale, color);
-    return (right - leftmost + 1) * scale;
+    return r | (g << 8) | (b << 16);
 }
 
-int drawWord(QPainter &p, const Surface &letters, const QString &word, int x, int y, int scale,
-             int spacing, const QColor &color)
+// The columns (left..right) the glyph of letter tile `tile` covers within its square of the
+// letter block; right < 0 for an empty square. Pixels off the block count as ground.
+struct GlyphSpan
+{
+    int tileX, tileY, left, right;
+};
+
+bool glyphPixel(const Surface &letters, const QRgb *row, int x)
+{
+    return row && x >= 0 && x < letters.width()
+        && (row[x] & 0xFFFFFFu) == (Surface::toQRgb(TileBlue) & 0xFFFFFFu);
+}
+
+const QRgb *letterRow(const Surface &letters, int y)
+{
+    return y >= 0 && y < letters.height() ? letters.constScanLine(y) : nullptr;
+}
+
+GlyphSpan glyphSpan(const Surface &letters, int tile)
+{
+    const int q = (tile - 1) / 13, r = (tile - 1) % 13;
+    GlyphSpan g{38 * q, 19 * r, TilePx, -1};
+    for (int gy = 0; gy < TilePx; ++gy) {
+        const QRgb *row = letterRow(letters, g.tileY + gy);
+        for (int gx = 0; gx < TilePx; ++gx)
+            if (glyphPixel(letters, row, g.tileX + gx)) {
+                g.left = std::min(g.left, gx);
+                g.right = std::max(g.right, gx);
+            }
+    }
+    return g;
+}
+
+// The advance of a character of a word in pixels, spacing included.
+int glyphAdvance(const Surface &letters, QChar ch, int scale, int spacing)
+{
+    if (ch == u' ')
+        return 6 * scale;
+    const GlyphSpan g = glyphSpan(letters, ch.unicode() - u'A' + 1);
+    return (g.right < 0 ? 4 * scale : (g.right - g.left + 1) * scale) + spacing;
+}
+
+// The letter glyphs of the letter block, scaled up: one glyph pixel becomes a scale by scale
+// square.
+void drawWord(Surface &s, const Surface &letters, const QString &word, int x, int y, int scale,
+              int spacing, qint32 color)
 {
     for (const QChar ch : word) {
-        if (ch == u' ') {
-            x += 6 * scale;
-            continue;
+        if (ch != u' ') {
+            const GlyphSpan g = glyphSpan(letters, ch.unicode() - u'A' + 1);
+            for (int gy = 0; gy < TilePx && g.right >= 0; ++gy) {
+                const QRgb *row = letterRow(letters, g.tileY + gy);
+                for (int gx = g.left; gx <= g.right; ++gx)
+                    if (glyphPixel(letters, row, g.tileX + gx)) {
+                        const int px = x + (gx - g.left) * scale, py = y + (gy - 3) * scale;
+                        s.fillBox(px, py, px + scale - 1, py + scale - 1, color);
+                    }
+            }
         }
-        x += drawGlyph(p, letters, ch.unicode() - u'A' + 1, x, y, scale, color) + spacing;
+        x += glyphAdvance(letters, ch, scale, spacing);
     }
-    return x;
 }
 
 int wordWidth(const Surface &letters, const QString &word, int scale, int spacing)
 {
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter p(&scratch);
-    return drawWord(p, letters, word, 0, -1000, scale, spacing, Qt::black) - spacing;
+    int w = 0;
+    for (const QChar ch : word)
+        w += glyphAdvance(letters, ch, scale, spacing);
+    return w - spacing;
 }
 
 } // namespace
@@ -168,11 +203,14 @@ void drawWallKindIcons(Surface &icons)
         Surface icon(20, 20);
         icon.setBackColor(0xFFFFFF);
         drawTopEdgeFigure(icon, 0, 10, wallKindIconCode(row), 0x000000);
+        const QRgb black = Surface::toQRgb(0x000000), white = Surface::toQRgb(0xFFFFFF);
         for (int y = 0; y < 20; ++y) {
+            const QRgb *in = icon.constScanLine(y);
+            QRgb *out = icons.scanLine(20 * row + y);
             for (int x = 0; x < 20; ++x) {
-                const bool ink = icon.pixel(x, y) == 0x000000;
-                icons.setPixel(x, 20 * row + y, ink ? 0x000000 : 0xFFFFFF);
-                icons.setPixel(20 + x, 20 * row + y, ink ? 0xFFFFFF : 0x000000);
+                const bool ink = (in[x] & 0xFFFFFFu) == (black & 0xFFFFFFu);
+                out[x] = ink ? black : white;
+                out[20 + x] = ink ? white : black;
             }
         }
     }
@@ -195,27 +233,20 @@ QImage titlePicture(const Surface &blueSheet)
 
     Surface title(441, 441);
     title.setBackColor(0x281C14);
-    QImage canvas = title.image();
-    {
-        QPainter p(&canvas);
-        // A frame round the whole picture.
-        p.setPen(QColor(150, 120, 70));
-        p.drawRect(6, 6, 428, 428);
-        p.setPen(QColor(90, 70, 40));
-        p.drawRect(9, 9, 422, 422);
+    // A frame round the whole picture.
+    title.box(6, 6, 434, 434, rgb(150, 120, 70));
+    title.box(9, 9, 431, 431, rgb(90, 70, 40));
 
-        const QString name = QStringLiteral("TAVRO");
-        const int scale = 5, spacing = 8;
-        const int w = wordWidth(letters, name, scale, spacing);
-        const int x0 = (441 - w) / 2;
-        drawWord(p, letters, name, x0 + 4, 30 + 4, scale, spacing, QColor(20, 12, 6));
-        drawWord(p, letters, name, x0, 30, scale, spacing, QColor(236, 190, 70));
+    const QString name = QStringLiteral("TAVRO");
+    const int scale = 5, spacing = 8;
+    const int w = wordWidth(letters, name, scale, spacing);
+    const int x0 = (441 - w) / 2;
+    drawWord(title, letters, name, x0 + 4, 30 + 4, scale, spacing, rgb(20, 12, 6));
+    drawWord(title, letters, name, x0, 30, scale, spacing, rgb(236, 190, 70));
 
-        const QString sub = QStringLiteral("DUNGEON MAP EDITOR");
-        const int ws = wordWidth(letters, sub, 1, 3);
-        drawWord(p, letters, sub, (441 - ws) / 2, 112, 1, 3, QColor(200, 190, 170));
-    }
-    title.setImage(canvas);
+    const QString sub = QStringLiteral("DUNGEON MAP EDITOR");
+    const int ws = wordWidth(letters, sub, 1, 3);
+    drawWord(title, letters, sub, (441 - ws) / 2, 112, 1, 3, rgb(200, 190, 170));
 
     // The parchment with a little map on it.
     const int ox = 40, oy = 150, cols = 18, rows = 13;

@@ -1,11 +1,16 @@
 #include "render/surface.h"
 
+#include "render/fontwarmup.h"
+
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -59,10 +64,27 @@ std::vector<std::pair<int, int>> computeCirclePoints(int r)
 
 const std::vector<std::pair<int, int>> &circlePoints(int r)
 {
-    static std::map<int, std::vector<std::pair<int, int>>> cache;
-    auto it = cache.find(r);
-    if (it == cache.end())
-        it = cache.emplace(r, computeCirclePoints(r)).first;
+    // Pictures are drawn on more than one thread at start-up. The radii the figures use are
+    // small: each is worked out once, and after that read without a lock.
+    constexpr int Small = 64;
+    static std::atomic<bool> ready[Small];
+    static std::vector<std::pair<int, int>> small[Small];
+    static std::map<int, std::vector<std::pair<int, int>>> large;
+    static std::mutex mutex;
+    const bool isSmall = r >= 0 && r < Small;
+    if (isSmall && ready[r].load(std::memory_order_acquire))
+        return small[r];
+    const std::lock_guard lock(mutex);
+    if (isSmall) {
+        if (!ready[r].load(std::memory_order_relaxed)) {
+            small[r] = computeCirclePoints(r);
+            ready[r].store(true, std::memory_order_release);
+        }
+        return small[r];
+    }
+    auto it = large.find(r);
+    if (it == large.end())
+        it = large.emplace(r, computeCirclePoints(r)).first;
     return it->second;
 }
 
@@ -86,10 +108,42 @@ void registerFontSubstitutes()
     });
 }
 
+QString interfaceFamily()
+{
+    // Qt looks for a missing family through every installed font before it takes the first
+    // substitute, and does so again for each writing system a text uses; that was most of the
+    // start-up's font work. Asking for the family the substitution ends on gives the same glyphs
+    // without the searches. hasFamily() knows a family by its name and by its other names (a
+    // localised one), as Qt's matching does.
+    static std::mutex mutex;
+    static QString resolved;
+    const std::lock_guard lock(mutex);
+    if (!resolved.isEmpty())
+        return resolved;
+    registerFontSubstitutes();
+    const QString requested = QStringLiteral("ＭＳ Ｐゴシック");
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return requested; // no font database yet
+    finishFontWarmUp();
+    const QStringList installed = QFontDatabase::families();
+    resolved = requested;
+    for (const QString &family : QStringList{requested} + QFont::substitutes(requested)) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        // The database's own spelling where it is a family's name (the substitutes come back in
+        // lower case).
+        const auto it = std::find_if(installed.begin(), installed.end(), [&](const QString &f) {
+            return f.compare(family, Qt::CaseInsensitive) == 0;
+        });
+        resolved = it != installed.end() ? *it : family;
+        break;
+    }
+    return resolved;
+}
+
 QFont interfaceFont(double pointSize)
 {
-    registerFontSubstitutes();
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont f(interfaceFamily());
     f.setPixelSize(int(std::lround(pointSize * 96.0 / 72.0)));
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
@@ -105,9 +159,16 @@ Surface::Surface(int width, int height) : m_font(interfaceFont(12))
 
 void Surface::setSize(int width, int height)
 {
-    m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    m_image.setDotsPerMeterX(DotsPerMeter96);
-    m_image.setDotsPerMeterY(DotsPerMeter96);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // The same size keeps its memory: clearing it is all a new image would give, without
+    // fresh pages to fault in.
+    if (m_image.width() != width || m_image.height() != height
+        || m_image.format() != QImage::Format_RGB32) {
+        m_image = QImage(width, height, QImage::Format_RGB32);
+        m_image.setDotsPerMeterX(DotsPerMeter96);
+        m_image.setDotsPerMeterY(DotsPerMeter96);
+    }
     clear();
 }
 

@@ -21,7 +21,11 @@ namespace tavro {
 // Registers the substitutes of the interface font "ＭＳ Ｐゴシック" (IPAPGothic first). Called by
 // every Surface; cheap after the first call.
 void registerFontSubstitutes();
-// The interface font at a point size, on a 96-dpi surface.
+// The family the interface font "ＭＳ Ｐゴシック" ends on: itself where the system has a font of
+// that name, else the first of its substitutes that it has, as Qt's substitution picks; found
+// once (the request itself while no application object exists).
+QString interfaceFamily();
+// The interface font at a point size, on a 96-dpi surface, in interfaceFamily().
 QFont interfaceFont(double pointSize);
 
 class Surface
@@ -60,6 +64,14 @@ public:
     // The colour at (x, y); -1 outside the surface.
     qint32 pixel(int x, int y) const;
     void setPixel(int x, int y, qint32 color);
+    // Row y (0 <= y < height()) of the persistent image as Qt colours (toQRgb), for work on
+    // whole pictures that would otherwise go pixel by pixel. Whatever is written must be opaque
+    // (alpha 0xFF). The pointer holds until the next change of size or image.
+    QRgb *scanLine(int y) { return reinterpret_cast<QRgb *>(m_image.scanLine(y)); }
+    const QRgb *constScanLine(int y) const
+    {
+        return reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+    }
 
     // Text in the surface's font: colour, position, measure, print (glyphs only).
     void setFont(const QFont &font);

@@ -4,6 +4,10 @@
 #include "render/lineart.h"
 #include "render/pictures.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
 namespace tavro {
 
 namespace {
@@ -12,13 +16,20 @@ constexpr qint32 White = 0xFFFFFF;
 constexpr qint32 Black = 0x000000;
 
 // Step 3 and 6 of the recolouring: the ranges include their last value, so they reach one
-// pixel past the sheet, where pixel() reads -1 and nothing counts as blue.
+// pixel past the sheet, where nothing counts as blue.
 void replaceBlue(Surface &sheet, int xFrom, int xTo, int yTo, qint32 color)
 {
-    for (int y = 0; y <= yTo; ++y)
-        for (int x = xFrom; x <= xTo; ++x)
-            if (sheet.pixel(x, y) == TileBlue)
-                sheet.setPixel(x, y, color);
+    const int x0 = std::max(xFrom, 0), x1 = std::min(xTo, sheet.width() - 1);
+    const int y1 = std::min(yTo, sheet.height() - 1);
+    if (x0 > x1)
+        return;
+    const QRgb blue = Surface::toQRgb(TileBlue), to = Surface::toQRgb(color);
+    for (int y = 0; y <= y1; ++y) {
+        QRgb *row = sheet.scanLine(y);
+        for (int x = x0; x <= x1; ++x)
+            if ((row[x] & 0xFFFFFFu) == (blue & 0xFFFFFFu))
+                row[x] = to;
+    }
 }
 
 } // namespace
@@ -42,19 +53,24 @@ void drawLetterBlock(Surface &block)
     // glyph pixel.
     const QImage glyphs =
         assetImage(QStringLiteral("tiles/glyphs.xpm")).convertToFormat(QImage::Format_ARGB32);
+    const QRgb blue = Surface::toQRgb(TileBlue), white = Surface::toQRgb(White);
+    const int rows = std::min(SheetRows * TilePx, glyphs.height());
     for (int pair = 0; pair < 3; ++pair) {
         const int xw = 2 * TilePx * pair, xb = xw + TilePx;
         block.fillBox(xb, 0, xb + TilePx - 1, block.height() - 1, Black);
-        for (int y = 0; y < SheetRows * TilePx; ++y) {
-            for (int x = 0; x < TilePx; ++x) {
-                const int gx = TilePx * pair + x;
-                if (gx >= glyphs.width() || y >= glyphs.height())
-                    continue;
-                const QRgb g = glyphs.pixel(gx, y);
+        const int columns = std::min(TilePx, glyphs.width() - TilePx * pair);
+        if (columns <= 0)
+            continue;
+        for (int y = 0; y < rows; ++y) {
+            const auto *in =
+                reinterpret_cast<const QRgb *>(glyphs.constScanLine(y)) + TilePx * pair;
+            QRgb *out = block.scanLine(y);
+            for (int x = 0; x < columns; ++x) {
+                const QRgb g = in[x];
                 if (qAlpha(g) < 128 || (g & 0xFFFFFFu) == 0xFFFFFFu)
                     continue;
-                block.setPixel(xw + x, y, TileBlue);
-                block.setPixel(xb + x, y, White);
+                out[xw + x] = blue;
+                out[xb + x] = white;
             }
         }
     }
@@ -69,14 +85,20 @@ void composePicturePair(Surface &sheet, int pair, const QImage &picture)
     if (picture.isNull())
         return;
     const QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < std::min(h, pic.height()); ++y) {
-        for (int x = 0; x < std::min(TilePx, pic.width()); ++x) {
-            const QRgb p = pic.pixel(x, y);
-            if (qAlpha(p) < 128)
+    const int rows = std::min({h, pic.height(), sheet.height()});
+    const int columns = std::min(TilePx, pic.width());
+    const auto onSheet = [w = unsigned(sheet.width())](int x) { return unsigned(x) < w; };
+    for (int y = 0; y < rows; ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(pic.constScanLine(y));
+        QRgb *out = sheet.scanLine(y);
+        for (int x = 0; x < columns; ++x) {
+            const QRgb p = in[x] | 0xFF000000u;
+            if (qAlpha(in[x]) < 128)
                 continue; // the ground
-            const qint32 c = Surface::fromQRgb(p);
-            sheet.setPixel(xw + x, y, c);
-            sheet.setPixel(xb + x, y, c);
+            if (onSheet(xw + x))
+                out[xw + x] = p;
+            if (onSheet(xb + x))
+                out[xb + x] = p;
         }
     }
 }
@@ -88,24 +110,38 @@ QImage picturePairAsset(int pair)
 
 void loadPictures(Form1State &form)
 {
-    drawLetterBlock(form.Picture9);
-    drawLineArtBlock(form.Picture8);
+    // The tile pictures need no font and the button pictures little else, so the two are drawn
+    // side by side; the fonts stay with this thread, which draws the window's texts later.
+    QImage title;
+    std::exception_ptr failure;
+    std::thread tiles([&form, &title, &failure] {
+        try {
+            drawLetterBlock(form.Picture9);
+            drawLineArtBlock(form.Picture8);
 
-    Surface &sheet = form.Picture6;
-    sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
-    sheet.blt(0, 0, form.Picture9.width(), form.Picture9.height(), form.Picture9, 0, 0,
-              Surface::Rop::Copy);
-    for (int pair = 3; pair <= 9; ++pair)
-        composePicturePair(sheet, pair, picturePairAsset(pair));
-    sheet.blt(380, 0, form.Picture8.width(), form.Picture8.height(), form.Picture8, 0, 0,
-              Surface::Rop::Copy);
+            Surface &sheet = form.Picture6;
+            sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
+            sheet.blt(0, 0, form.Picture9.width(), form.Picture9.height(), form.Picture9, 0, 0,
+                      Surface::Rop::Copy);
+            for (int pair = 3; pair <= 9; ++pair)
+                composePicturePair(sheet, pair, picturePairAsset(pair));
+            sheet.blt(380, 0, form.Picture8.width(), form.Picture8.height(), form.Picture8, 0, 0,
+                      Surface::Rop::Copy);
 
-    drawWallKindIcons(form.Picture5);
+            drawWallKindIcons(form.Picture5);
+            title = titlePicture(sheet);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
     for (int i = 0; i < 17; ++i) {
         form.Picture3[std::size_t(i)] = toolButtonPicture(i, false);
         form.Picture4[std::size_t(i)] = toolButtonPicture(i, true);
     }
-    form.Picture1.setPicture(titlePicture(sheet));
+    tiles.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    form.Picture1.setPicture(title);
 }
 
 QImage windowIcon()

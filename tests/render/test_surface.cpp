@@ -240,15 +240,57 @@ private slots:
         QVERIFY(pixelsNot(s, 0x010203).empty());
     }
 
+    void sameSizeClearsTooAndLeavesCopiesAlone()
+    {
+        Surface s(30, 20);
+        s.setBackColor(0x010203);
+        s.fillBox(2, 2, 9, 9, 0x00FF00);
+        const QImage before = s.image();
+        s.setSize(30, 20);
+        QCOMPARE(s.width(), 30);
+        QCOMPARE(s.height(), 20);
+        QVERIFY(pixelsNot(s, 0x010203).empty());
+        QCOMPARE(Surface::fromQRgb(before.pixel(5, 5)), 0x00FF00);
+    }
+
     void fontIsTheInterfaceFontsSubstitute()
     {
         Surface s(10, 10);
-        QCOMPARE(s.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        // The request is resolved once to the family Qt's substitution of the documented name
+        // ends on.
+        QCOMPARE(s.font().family(), QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family());
+        QCOMPARE(s.font().family(), interfaceFamily());
         const QFontInfo info(s.font());
         QCOMPARE(info.family(), QStringLiteral("IPAPGothic"));
         QCOMPARE(info.pixelSize(), 16);
         QVERIFY(s.textWidth(QStringLiteral("あい")) > s.textWidth(QStringLiteral("あ")));
         QVERIFY(s.textHeight(QStringLiteral("あ")) >= 16);
+    }
+
+    // The resolved family draws every writing system of the interface exactly as the request
+    // by the documented name does.
+    void resolvedFamilyDrawsAsTheRequestedName()
+    {
+        QFont requested(QStringLiteral("ＭＳ Ｐゴシック"));
+        const QFont resolved = interfaceFont(9);
+        requested.setPixelSize(resolved.pixelSize());
+        requested.setStyleStrategy(resolved.styleStrategy());
+        requested.setHintingPreference(resolved.hintingPreference());
+        const QString text = QStringLiteral("壁 片ドア(鍵) 塗潰し 注釈入力 ＡＢ Ver 1.84 ﾃｽﾄ");
+        const auto draw = [&text](const QFont &f) {
+            QImage img(400, 30, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(2, 20, text);
+            return img;
+        };
+        QCOMPARE(QFontInfo(resolved).family(), QFontInfo(requested).family());
+        QCOMPARE(QFontMetrics(resolved).horizontalAdvance(text),
+                 QFontMetrics(requested).horizontalAdvance(text));
+        QCOMPARE(draw(resolved), draw(requested));
     }
 
     // The printed glyphs are those a painter gives at the same place, all in the fore colour
