@@ -140,9 +140,9 @@ QImage readPlainXpm(const QByteArray &data)
         if (line.size() < 2 || !isSpace(line[1]))
             return QImage();
         const auto key = uchar(line[0]);
-        const std::vector<QByteArrayView> spec = words(line.sliced(1));
+        const std::vector<QByteArrayView> entry = words(line.sliced(1));
         QRgb rgb = 0;
-        if (known[key] || spec.size() != 2 || spec[0] != "c" || !colourValue(spec[1], rgb))
+        if (known[key] || entry.size() != 2 || entry[0] != "c" || !colourValue(entry[1], rgb))
             return QImage();
         known[key] = true;
         table[key] = rgb;
