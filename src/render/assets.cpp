@@ -1,6 +1,6 @@
 #include "render/assets.h"
 
-#include <QFile>
+#include <QResource>
 
 #include <array>
 #include <mutex>
@@ -170,13 +170,15 @@ QImage assetImage(const QString &path)
 {
     initAssets();
     const QString full = QStringLiteral(":/assets/") + path;
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read as a resource rather than through a file object: start-up reads the pictures on a
+    // worker thread, where a Qt object is better not made.
+    const QResource resource(full);
+    if (!resource.isValid())
         return QImage();
     // Qt's reader loads every image format plug-in before it reads a byte, which is most of
     // the start-up's picture work; the program's own pictures do not need it.
     if (path.endsWith(u".xpm")) {
-        QImage img = readPlainXpm(file.readAll());
+        QImage img = readPlainXpm(resource.uncompressedData());
         if (!img.isNull())
             return img;
     }

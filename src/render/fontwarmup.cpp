@@ -28,14 +28,16 @@ WarmUp &warmUp()
     return w;
 }
 
-// The same library Qt's font database reads the configuration with (already loaded with
-// Qt's GUI library), so its configuration is then simply there when Qt asks for it.
-void initFontconfig()
+using FcInitFunction = int (*)();
+
+// FcInit of the library Qt's font database reads the configuration with (already loaded with
+// Qt's GUI library), so the configuration is simply there when Qt asks for it. It is looked up
+// on the calling thread: the first thread that makes a Qt object is taken for the main thread,
+// so the worker must make none.
+FcInitFunction fontconfigInit()
 {
-    QLibrary fontconfig(QStringLiteral("fontconfig"), 1);
-    using Init = int (*)();
-    if (const auto init = reinterpret_cast<Init>(fontconfig.resolve("FcInit")))
-        init();
+    return reinterpret_cast<FcInitFunction>(
+        QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit"));
 }
 
 } // namespace
@@ -47,7 +49,8 @@ void startFontWarmUp()
     if (w.started)
         return;
     w.started = true;
-    w.thread = std::thread(initFontconfig);
+    if (const FcInitFunction init = fontconfigInit())
+        w.thread = std::thread(init);
 }
 
 void finishFontWarmUp()

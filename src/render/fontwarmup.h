@@ -8,6 +8,7 @@
 namespace tavro {
 
 // Starts reading the font configuration in the background (once; later calls do nothing).
+// Called on the main thread first thing in main(), before the application object.
 void startFontWarmUp();
 // Returns when the reading started by startFontWarmUp() has finished (at once if none was
 // started).

@@ -50,6 +50,8 @@ private slots:
             ++seen;
         }
         QCOMPARE(seen, 8);
+        QVERIFY(assetImage(u"tiles/none.xpm"_s).isNull());
+        QVERIFY(assetImage(u"tiles"_s).isNull());
     }
 
     void plainForm()
