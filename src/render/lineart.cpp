@@ -90,10 +90,8 @@ Figure pieceFigure(int tile, bool &ok)
     if (tile >= 144 && tile <= 155) {
         // The cell's place (bx, by) in the 4 x 4 block around the circle's centre, which lies
         // at the block's middle grid point (40, 40).
-        static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
-        static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
         const int k = tile - 144;
-        return circle(40 - 20 * ringX[k], 40 - 20 * ringY[k], 39);
+        return circle(40 - 20 * RingPieceX[k], 40 - 20 * RingPieceY[k], 39);
     }
     ok = false;
     return {};

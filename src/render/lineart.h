@@ -10,6 +10,11 @@
 
 namespace tavro {
 
+// The four-cell circle: piece 144 + k sits at column RingPieceX[k], row RingPieceY[k] of the
+// 4 x 4 block of cells whose middle grid point is the circle's centre.
+constexpr int RingPieceX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
+constexpr int RingPieceY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
+
 // True for the tiles that are black in both halves (141..143, 156, 165..169).
 bool isBlackTile(int tile);
 // The pixels of line-art tile 131..169 within its 19 x 19 square (0..18 each way); empty for

@@ -290,10 +290,8 @@ QImage titlePicture(const Surface &blueSheet)
     // The round room below the first one, reached through its door.
     m.vWall(3, 5, 6);
     m.vWall(4, 5, 6);
-    static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
-    static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
     for (int k = 0; k < 12; ++k)
-        m.put(1 + ringX[k], 7 + ringY[k], 144 + k);
+        m.put(1 + RingPieceX[k], 7 + RingPieceY[k], 144 + k);
     m.put(2, 8, 118);
     m.put(3, 9, 3);
     // A lone round tower to the east.

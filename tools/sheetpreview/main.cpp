@@ -6,6 +6,7 @@
 #include "mainwindow/form1state.h"
 #include "render/drawscr.h"
 #include "render/pictures.h"
+#include "render/lineart.h"
 #include "render/samplemap.h"
 #include "render/tilesheet.h"
 
@@ -89,10 +90,8 @@ SampleMap pieceSamples()
     m.put(8, 2, 135);
     m.put(9, 2, 136);
     // Four-cell circle round the grid point (14, 3).
-    static constexpr int ringX[12] = {0, 1, 2, 3, 0, 3, 0, 3, 0, 1, 2, 3};
-    static constexpr int ringY[12] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3};
     for (int k = 0; k < 12; ++k)
-        m.put(12 + ringX[k], 1 + ringY[k], 144 + k);
+        m.put(12 + RingPieceX[k], 1 + RingPieceY[k], 144 + k);
     // A room with rounded corners (radius one cell), walls on the grid lines.
     m.hWall(18, 21, 1);
     m.hWall(18, 21, 5);
@@ -108,13 +107,13 @@ SampleMap pieceSamples()
     m.vWall(1, 9, 9);
     m.vWall(9, 9, 9);
     for (int k : {0, 1, 4}) // top-left
-        m.put(1 + ringX[k], 7 + ringY[k], 144 + k);
+        m.put(1 + RingPieceX[k], 7 + RingPieceY[k], 144 + k);
     for (int k : {2, 3, 5}) // top-right
-        m.put(5 + ringX[k], 7 + ringY[k], 144 + k);
+        m.put(5 + RingPieceX[k], 7 + RingPieceY[k], 144 + k);
     for (int k : {6, 8, 9}) // bottom-left
-        m.put(1 + ringX[k], 8 + ringY[k], 144 + k);
+        m.put(1 + RingPieceX[k], 8 + RingPieceY[k], 144 + k);
     for (int k : {7, 10, 11}) // bottom-right
-        m.put(5 + ringX[k], 8 + ringY[k], 144 + k);
+        m.put(5 + RingPieceX[k], 8 + RingPieceY[k], 144 + k);
     // A corridor one cell wide: east along row 8, a wide bend round the grid point (14, 10)
     // (inner wall 134, outer wall 146, 147, 149) south into column 15, then a tight bend
     // (outer wall 135, sharp inner corner) east along row 11.
