@@ -2,7 +2,7 @@
 // title picture that start-up composes from the sheet.
 
 #include "render/assets.h"
-#include "mainwindow/form1state.h"
+#include "session/mainwindowstate.h"
 #include "render/pictures.h"
 #include "render/tilesheet.h"
 

@@ -4,7 +4,7 @@
 // notice), and a main that runs the benchmarks under an offscreen application, since the
 // surfaces draw text.
 
-#include "dialogs/dialogs.h"
+#include "session/dialogs.h"
 
 #include <QGuiApplication>
 

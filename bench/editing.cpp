@@ -3,7 +3,7 @@
 
 #include "benchsupport.h"
 #include "editing/tools.h"
-#include "mainwindow/session.h"
+#include "session/session.h"
 #include "render/tilesheet.h"
 
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 // completion box; the cave includes its repaint after every corridor step.
 
 #include "benchsupport.h"
-#include "generate/dungeoncolorform.h"
+#include "generate/dungeoncolordialogmodel.h"
 #include "generate/generators.h"
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 #include <benchmark/benchmark.h>
 

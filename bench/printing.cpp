@@ -2,8 +2,8 @@
 // 100 x 100 map, at 20-pixel and at one-centimetre cells.
 
 #include "benchsupport.h"
-#include "mainwindow/session.h"
-#include "printing/printform.h"
+#include "session/session.h"
+#include "printing/printdialogmodel.h"
 
 #include <benchmark/benchmark.h>
 

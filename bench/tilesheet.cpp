@@ -2,7 +2,7 @@
 
 #include "render/tilesheet.h"
 #include "document/mapdocument.h"
-#include "mainwindow/form1state.h"
+#include "session/mainwindowstate.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "dialogs/qtdialogs.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/session.h"
+#include "mainwindow/qtdialogs.h"
+#include "mainwindow/mainwindow.h"
+#include "session/session.h"
 #include "render/fontwarmup.h"
 #include "render/surface.h"
 

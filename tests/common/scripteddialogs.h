@@ -4,7 +4,7 @@
 // order. A question without a queued answer is recorded as unexpected and answered with the
 // fallback (Cancel / "" / the form left untouched).
 
-#include "dialogs/dialogs.h"
+#include "session/dialogs.h"
 
 #include <QStringList>
 

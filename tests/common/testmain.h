@@ -1,27 +1,37 @@
 #pragma once
 
-// Test classes register themselves with TAVRO_TEST(Class); the shared main runs every class of
-// the executable in turn and fails when any of them fails.
+// Each test executable holds one test class and ends with TAVRO_TEST(Class), its main: so the
+// command line (-functions, a function's name, -o) reaches that class alone. Tests run on the
+// offscreen platform unless QT_QPA_PLATFORM names another.
 
 #include <QObject>
 #include <QtTest>
 
-#include <functional>
-#include <vector>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#define TAVRO_TEST_APPLICATION QApplication
+#else
+#include <QGuiApplication>
+#define TAVRO_TEST_APPLICATION QGuiApplication
+#endif
 
 namespace tavro::test {
 
-using Factory = std::function<QObject *()>;
-std::vector<Factory> &registry();
-
-struct Registrar {
-    explicit Registrar(Factory f) { registry().push_back(std::move(f)); }
-};
-
 // The folder of the running test's sources, where its fixtures live.
-QString dataPath(const QString &name);
+inline QString dataPath(const QString &name)
+{
+    return QStringLiteral(TAVRO_TEST_DATA) + u'/' + name;
+}
 
 } // namespace tavro::test
 
 #define TAVRO_TEST(Class)                                                                          \
-    static ::tavro::test::Registrar tavroRegistrar##Class([]() -> QObject * { return new Class; });
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        TAVRO_TEST_APPLICATION app(argc, argv);                                                    \
+        Class tc;                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

@@ -3,7 +3,7 @@
 // window icon as PNG files, enlarged so single pixels can be seen.
 
 #include "document/mapdocument.h"
-#include "mainwindow/form1state.h"
+#include "session/mainwindowstate.h"
 #include "render/drawscr.h"
 #include "render/pictures.h"
 #include "render/lineart.h"

@@ -1,7 +1,7 @@
-#include "editing/noteform.h"
+#include "editing/notestripmodel.h"
 
 #include "editing/textrules.h"
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 // no cancel, OK always stores (unless the text holds a character a map file cannot hold, which
 // is refused with a message and leaves the strip open).
 
-#include "dialogs/dialogs.h"
+#include "session/dialogs.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "editing/tools.h"
 
-#include "editing/noteform.h"
+#include "editing/notestripmodel.h"
 #include "editing/pointer.h"
 #include "editing/textrules.h"
 

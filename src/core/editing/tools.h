@@ -3,7 +3,7 @@
 // The editing tools: the tool buttons, the swatch strip and its page bar, and the mouse on the
 // map canvas.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 namespace tavro {
 

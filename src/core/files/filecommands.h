@@ -2,7 +2,7 @@
 
 // The file menu's commands: save as, save, load and image export.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 namespace tavro {
 

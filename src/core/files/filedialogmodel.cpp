@@ -1,4 +1,4 @@
-#include "files/fileform.h"
+#include "files/filedialogmodel.h"
 
 #include "files/mapformat.h"
 #include "files/mapimage.h"

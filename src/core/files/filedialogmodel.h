@@ -5,8 +5,8 @@
 // and the export on the session's document. Its window only shows this state and forwards the
 // user's actions.
 
-#include "dialogs/dialogs.h"
-#include "mainwindow/session.h"
+#include "session/dialogs.h"
+#include "session/session.h"
 #include "render/surface.h"
 
 #include <QImage>

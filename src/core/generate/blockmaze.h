@@ -5,7 +5,7 @@
 // then a few extra wall cells are carved to make loops. Carved means FillCol == BackCol, so
 // LineCol and BackCol must differ.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 #include <QPoint>
 

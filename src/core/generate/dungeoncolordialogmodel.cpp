@@ -1,4 +1,4 @@
-#include "generate/dungeoncolorform.h"
+#include "generate/dungeoncolordialogmodel.h"
 
 namespace tavro {
 

@@ -4,9 +4,9 @@
 // rock's background, the rooms and the passages, each with a sample. It edits the working copies
 // BackColTmp, RoomColTmp and PassColTmp and commits them on OK; Cancel sets DngColCancel.
 
-#include "dialogs/dialogs.h"
+#include "session/dialogs.h"
 #include "document/mapdocument.h"
-#include "mainwindow/form1state.h"
+#include "session/mainwindowstate.h"
 
 namespace tavro {
 

@@ -2,7 +2,7 @@
 
 #include "generate/blockmaze.h"
 #include "generate/cave.h"
-#include "generate/dungeoncolorform.h"
+#include "generate/dungeoncolordialogmodel.h"
 #include "generate/linemaze.h"
 #include "generate/rndframe.h"
 #include "generate/roomdungeon.h"

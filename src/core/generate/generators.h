@@ -3,7 +3,7 @@
 // The random menu's commands: line maze, block maze, cave-type and room-type dungeons, and the
 // maze plus dungeon.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 namespace tavro {
 

@@ -3,7 +3,7 @@
 // The line maze: a randomised depth-first walk that opens one wall at a time over a fully walled
 // map until every cell is reachable, then a few extra openings that make loops.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 #include <QPoint>
 

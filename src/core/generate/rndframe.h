@@ -3,7 +3,7 @@
 // What the five random generators share: the guard and confirmation before a run, the closing
 // repaint and completion box, the room outline, and a small work grid for a run's own data.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // The room-type dungeon: many overlapping wall outlines, large ones first and smaller ones later,
 // that merge into halls and chambers. The user picks many, normal or few rooms.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 namespace tavro {
 

@@ -3,7 +3,7 @@
 // The main window's own handlers: start-up, the rulers and scroll bars, the new-map command and
 // the colour settings.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 namespace tavro {
 

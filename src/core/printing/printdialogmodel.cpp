@@ -1,6 +1,6 @@
-#include "printing/printform.h"
+#include "printing/printdialogmodel.h"
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 #include "printing/printer.h"
 
 #include <QLocale>

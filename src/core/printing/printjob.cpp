@@ -1,6 +1,6 @@
 #include "printing/printjob.h"
 
-#include "printing/printform.h"
+#include "printing/printdialogmodel.h"
 
 namespace tavro {
 

@@ -2,7 +2,7 @@
 
 // The print command.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 namespace tavro {
 

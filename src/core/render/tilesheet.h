@@ -4,7 +4,7 @@
 // the letter and line-art pairs in the font and solid-line colours.
 
 #include "document/mapdocument.h"
-#include "mainwindow/form1state.h"
+#include "session/mainwindowstate.h"
 
 #include <QPoint>
 

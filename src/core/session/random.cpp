@@ -1,4 +1,4 @@
-#include "generate/random.h"
+#include "session/random.h"
 
 #include <QTime>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 #include "render/drawscr.h"
 

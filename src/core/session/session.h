@@ -3,10 +3,10 @@
 // Everything one run of the program holds: the map document, the main window's control state,
 // the way to ask the user, and the generators' random source. Every handler takes a Session.
 
-#include "dialogs/dialogs.h"
+#include "session/dialogs.h"
 #include "document/mapdocument.h"
-#include "generate/random.h"
-#include "mainwindow/form1state.h"
+#include "session/random.h"
+#include "session/mainwindowstate.h"
 
 namespace tavro {
 

@@ -1,6 +1,6 @@
-#include "editing/form7.h"
+#include "editing/notestrip.h"
 
-#include "dialogs/qtcenter.h"
+#include "session/qtcenter.h"
 #include "render/surface.h"
 
 #include <QPlainTextEdit>

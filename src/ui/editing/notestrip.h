@@ -3,7 +3,7 @@
 // The note strip's window: a borderless strip laid over the bottom of the main window, a view
 // over a NoteForm.
 
-#include "editing/noteform.h"
+#include "editing/notestripmodel.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "dialogs/qtforms.h"
+#include "session/qtforms.h"
 
-#include "editing/form7.h"
+#include "editing/notestrip.h"
 
 namespace tavro {
 

@@ -1,6 +1,6 @@
-#include "files/form4.h"
+#include "files/filedialog.h"
 
-#include "dialogs/qtcenter.h"
+#include "session/qtcenter.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

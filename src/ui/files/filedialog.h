@@ -3,7 +3,7 @@
 // The file dialog's window: a view over FileForm with the drive, folder and file lists, the name
 // box, the two buttons and the preview frame.
 
-#include "files/fileform.h"
+#include "files/filedialogmodel.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "dialogs/qtforms.h"
+#include "session/qtforms.h"
 
-#include "files/fileform.h"
-#include "files/form4.h"
+#include "files/filedialogmodel.h"
+#include "files/filedialog.h"
 
 namespace tavro {
 

@@ -1,6 +1,6 @@
-#include "generate/form6.h"
+#include "generate/dungeoncolordialog.h"
 
-#include "dialogs/qtcenter.h"
+#include "session/qtcenter.h"
 #include "render/surface.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 // The window of the dungeon colour dialog ("色指定"): a view over DungeonColorForm. Only its OK
 // and Cancel buttons close it.
 
-#include "generate/dungeoncolorform.h"
+#include "generate/dungeoncolordialogmodel.h"
 
 #include <QDialog>
 

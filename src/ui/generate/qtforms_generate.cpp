@@ -1,6 +1,6 @@
-#include "dialogs/qtforms.h"
+#include "session/qtforms.h"
 
-#include "generate/form6.h"
+#include "generate/dungeoncolordialog.h"
 
 namespace tavro {
 

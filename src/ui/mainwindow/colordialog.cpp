@@ -1,7 +1,7 @@
-#include "mainwindow/form2.h"
+#include "mainwindow/colordialog.h"
 
-#include "dialogs/qtcenter.h"
-#include "mainwindow/qtcontrols.h"
+#include "session/qtcenter.h"
+#include "mainwindow/controls.h"
 #include "render/tilesheet.h"
 
 #include <QLabel>

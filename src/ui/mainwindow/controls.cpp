@@ -1,4 +1,4 @@
-#include "mainwindow/qtcontrols.h"
+#include "mainwindow/controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "mainwindow/form1.h"
+#include "mainwindow/mainwindow.h"
 
-#include "dialogs/qtcenter.h"
+#include "session/qtcenter.h"
 #include "editing/tools.h"
 #include "files/filecommands.h"
 #include "generate/generators.h"
 #include "mainwindow/mainlogic.h"
-#include "mainwindow/qtcontrols.h"
+#include "mainwindow/controls.h"
 #include "printing/printjob.h"
 #include "render/tilesheet.h"
 

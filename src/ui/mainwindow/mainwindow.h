@@ -3,7 +3,7 @@
 // The main window: shows the session's control state and forwards its events to the handlers.
 // After every handler sync() copies the whole Form1State onto the widgets.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "mainwindow/form3.h"
+#include "mainwindow/newmapdialog.h"
 
-#include "dialogs/qtcenter.h"
+#include "session/qtcenter.h"
 #include "render/tilesheet.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "dialogs/qtdialogs.h"
+#include "mainwindow/qtdialogs.h"
 
-#include "dialogs/qtforms.h"
+#include "session/qtforms.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

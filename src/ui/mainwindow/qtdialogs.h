@@ -2,7 +2,7 @@
 
 // The program's Dialogs: Qt message boxes, the input box, and the windows of the modal forms.
 
-#include "dialogs/dialogs.h"
+#include "session/dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

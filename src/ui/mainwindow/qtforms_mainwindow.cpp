@@ -1,7 +1,7 @@
-#include "dialogs/qtforms.h"
+#include "session/qtforms.h"
 
-#include "mainwindow/form2.h"
-#include "mainwindow/form3.h"
+#include "mainwindow/colordialog.h"
+#include "mainwindow/newmapdialog.h"
 
 namespace tavro {
 

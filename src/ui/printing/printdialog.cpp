@@ -1,7 +1,7 @@
-#include "printing/form5.h"
+#include "printing/printdialog.h"
 
-#include "dialogs/qtcenter.h"
-#include "printing/printform.h"
+#include "session/qtcenter.h"
+#include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
 #include "render/surface.h"
 

@@ -1,7 +1,7 @@
-#include "dialogs/qtforms.h"
+#include "session/qtforms.h"
 
-#include "printing/form5.h"
-#include "printing/printform.h"
+#include "printing/printdialog.h"
+#include "printing/printdialogmodel.h"
 
 namespace tavro {
 

@@ -1,4 +1,4 @@
-#include "dialogs/qtcenter.h"
+#include "session/qtcenter.h"
 
 #include "mainwindow/mainlogic.h"
 

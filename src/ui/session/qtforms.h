@@ -3,7 +3,7 @@
 // Each area opens the windows of its own modal forms: a function returns true when the form is
 // one of its own and it has shown it modally (over parent) until it closed.
 
-#include "dialogs/dialogs.h"
+#include "session/dialogs.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 // that turn view cells and offsets into canvas pixels.
 
 #include "editing/tools.h"
-#include "mainwindow/session.h"
+#include "session/session.h"
 #include "scripteddialogs.h"
 
 namespace tavro::test {

@@ -6,7 +6,7 @@ set -euo pipefail
 command -v clang++ >/dev/null 2>&1 || { echo "clang++ not found"; exit 77; }
 : "${TAVRO_BUILD_DIR:?}" "${TAVRO_SOURCE_DIR:?}"
 out="$TAVRO_BUILD_DIR/fuzz-build"
-seeds="$TAVRO_SOURCE_DIR/tests/files"
+seeds="$TAVRO_SOURCE_DIR/tests/core/files"
 
 cmake -S "$TAVRO_SOURCE_DIR" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRO_FUZZ=ON -DTAVRO_BENCH=OFF >/dev/null

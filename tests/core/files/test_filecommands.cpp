@@ -1,5 +1,5 @@
 #include "files/filecommands.h"
-#include "files/fileform.h"
+#include "files/filedialogmodel.h"
 #include "files/mapformat.h"
 #include "mainwindow/mainlogic.h"
 

@@ -1,4 +1,4 @@
-#include "files/fileform.h"
+#include "files/filedialogmodel.h"
 #include "files/mapformat.h"
 
 #include "filetestutil.h"
@@ -307,4 +307,4 @@ private slots:
 };
 
 TAVRO_TEST(TestFileDialog)
-#include "test_filedialog.moc"
+#include "test_filedialogmodel.moc"

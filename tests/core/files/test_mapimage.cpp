@@ -1,4 +1,4 @@
-#include "files/fileform.h"
+#include "files/filedialogmodel.h"
 #include "files/mapimage.h"
 #include "render/figures.h"
 

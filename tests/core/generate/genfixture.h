@@ -3,7 +3,7 @@
 // Shared set-up of the generator tests: a session with an open map, map snapshots, and the
 // checks on edges and connectivity that several generators share.
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 #include "scripteddialogs.h"
 
 #include <QPoint>

@@ -1,5 +1,5 @@
 #include "generate/cave.h"
-#include "generate/dungeoncolorform.h"
+#include "generate/dungeoncolordialogmodel.h"
 #include "generate/generators.h"
 
 #include "genfixture.h"

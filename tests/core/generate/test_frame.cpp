@@ -1,4 +1,4 @@
-#include "generate/dungeoncolorform.h"
+#include "generate/dungeoncolordialogmodel.h"
 #include "generate/generators.h"
 #include "generate/rndframe.h"
 

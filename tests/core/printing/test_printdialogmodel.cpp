@@ -1,11 +1,11 @@
-#include "printing/printform.h"
+#include "printing/printdialogmodel.h"
 #include "printing/printjob.h"
 
 #include "fakeprinter.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 using namespace tavro;
 using namespace tavro::test;
@@ -192,4 +192,4 @@ private slots:
 };
 
 TAVRO_TEST(TestPrintForm)
-#include "test_printform.moc"
+#include "test_printdialogmodel.moc"

@@ -18,7 +18,7 @@ private slots:
     {
         QFETCH(int, pair);
         const QString path =
-            tavro::test::dataPath(QStringLiteral("../../assets/tiles/pair%1.xpm").arg(pair));
+            tavro::test::dataPath(QStringLiteral("../../../assets/tiles/pair%1.xpm").arg(pair));
         QImage img(path);
         QVERIFY2(!img.isNull(), qPrintable(path));
         QCOMPARE(img.size(), QSize(19, 247));

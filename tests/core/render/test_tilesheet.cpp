@@ -1,5 +1,5 @@
 #include "document/mapdocument.h"
-#include "mainwindow/form1state.h"
+#include "session/mainwindowstate.h"
 #include "render/lineart.h"
 #include "render/pictures.h"
 #include "render/tilesheet.h"

@@ -1,5 +1,5 @@
-#include "files/fileform.h"
-#include "files/form4.h"
+#include "files/filedialogmodel.h"
+#include "files/filedialog.h"
 
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -64,4 +64,4 @@ private slots:
 };
 
 TAVRO_TEST(TestForm4Window)
-#include "test_form4window.moc"
+#include "test_filedialog.moc"

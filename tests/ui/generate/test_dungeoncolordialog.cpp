@@ -1,4 +1,4 @@
-#include "generate/form6.h"
+#include "generate/dungeoncolordialog.h"
 
 #include "testmain.h"
 
@@ -70,4 +70,4 @@ private slots:
 };
 
 TAVRO_TEST(TestForm6)
-#include "test_form6.moc"
+#include "test_dungeoncolordialog.moc"

@@ -1,5 +1,5 @@
-#include "mainwindow/form2.h"
-#include "mainwindow/form3.h"
+#include "mainwindow/colordialog.h"
+#include "mainwindow/newmapdialog.h"
 
 #include "fixture.h"
 #include "testmain.h"

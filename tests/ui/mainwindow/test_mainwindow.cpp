@@ -1,5 +1,5 @@
-#include "mainwindow/form1.h"
-#include "mainwindow/qtcontrols.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/controls.h"
 
 #include "fixture.h"
 #include "testmain.h"
@@ -185,4 +185,4 @@ private slots:
 };
 TAVRO_TEST(TestForm1)
 
-#include "test_form1.moc"
+#include "test_mainwindow.moc"

@@ -1,10 +1,10 @@
-#include "printing/form5.h"
-#include "printing/printform.h"
+#include "printing/printdialog.h"
+#include "printing/printdialogmodel.h"
 
 #include "scripteddialogs.h"
 #include "testmain.h"
 
-#include "mainwindow/session.h"
+#include "session/session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,4 +101,4 @@ private slots:
 };
 
 TAVRO_TEST(TestForm5)
-#include "test_form5.moc"
+#include "test_printdialog.moc"

@@ -7,9 +7,9 @@
 //   tavro_printtest --pixel <image> <x> <y>
 //     prints the red, green and blue of the pixel.
 
-#include "dialogs/qtcenter.h"
-#include "mainwindow/session.h"
-#include "printing/printform.h"
+#include "session/qtcenter.h"
+#include "session/session.h"
+#include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
 
 #include <QApplication>

@@ -1,0 +1,81 @@
+#include "editfixture.h"
+
+#include "editing/notestrip.h"
+#include "editing/notestripmodel.h"
+#include "session/qtcenter.h"
+#include "session/qtforms.h"
+
+#include "testmain.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tavro;
+using namespace tavro::test;
+
+class TestNoteStrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The strip's window: borderless, laid over the main window's bottom, OK stores.
+    void form7Window()
+    {
+        EditFixture f;
+        f.d.NoteX = 4;
+        f.d.NoteY = 9;
+        f.d.Notes(4, 9) = u"前"_qs;
+        QWidget main;
+        main.setGeometry(100, 50, 553, 510);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QPoint origin = main.frameGeometry().topLeft();
+        NoteForm form(f.s);
+        form.Form7_Load();
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            Form7 *w = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *candidate = qobject_cast<Form7 *>(top);
+                    candidate && candidate->isVisible())
+                    w = candidate;
+            if (!w)
+                return;
+            checkForm7(*w, origin, checked);
+            if (w->isVisible())
+                w->done(QDialog::Rejected);
+        });
+        QVERIFY(execEditingForms(form, &main));
+        QVERIFY(checked);
+        QVERIFY(form.closed());
+        QCOMPARE(f.d.Notes(4, 9), u"上\n下"_qs);
+    }
+
+private:
+    static void checkForm7(Form7 &w, QPoint origin, bool &checked)
+    {
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.size(), QSize(429, 37));
+        const double tpp = twipsPerPixel();
+        QCOMPARE(w.pos(), origin + QPoint(qRound(1135 / tpp), qRound(7635 / tpp)));
+        auto *text = w.findChild<QPlainTextEdit *>();
+        auto *ok = w.findChild<QPushButton *>();
+        QVERIFY(text && ok);
+        QCOMPARE(text->geometry(), QRect(0, 0, 393, 37));
+        QCOMPARE(ok->geometry(), QRect(392, 0, 37, 37));
+        QCOMPARE(ok->text(), u"ＯＫ"_qs);
+        QCOMPARE(text->font().pointSizeF(), interfaceFont(11.25).pointSizeF());
+        QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(text->toPlainText(), u"前"_qs);
+        // Esc does not close the strip: there is no cancel.
+        w.reject();
+        QVERIFY(w.isVisible());
+        text->setPlainText(u"上\n下"_qs);
+        ok->click();
+        QVERIFY(!w.isVisible());
+        checked = true;
+    }
+};
+
+TAVRO_TEST(TestNoteStrip)
+#include "test_notestrip.moc"
