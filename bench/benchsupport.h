@@ -20,7 +20,7 @@ public:
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(ModalForm &) override {}
+    void showModal(DialogModel &) override {}
 };
 
 inline int runBenchmarks(int argc, char **argv)

@@ -93,7 +93,7 @@ void BM_MapBMP(benchmark::State &state)
     s.doc.FileMode = 3;
     s.programFolder = tmp.path();
     for (auto _ : state) {
-        FileForm form(s);
+        FileDialogModel form(s);
         form.Text1 = u"big"_s;
         form.MapBMP();
         if (!form.closed())

@@ -16,9 +16,9 @@ namespace {
 class YesDialogs : public tavro::bench::AnsweringDialogs
 {
 public:
-    void showModal(ModalForm &form) override
+    void showModal(DialogModel &form) override
     {
-        if (auto *f = dynamic_cast<DungeonColorForm *>(&form))
+        if (auto *f = dynamic_cast<DungeonColorDialogModel *>(&form))
             f->Command1_Click();
     }
 };

@@ -38,7 +38,7 @@ void printJob(benchmark::State &state, int cellSize, int paper)
     tavro::bench::AnsweringDialogs dialogs;
     Session s(dialogs);
     fillMap(s.doc);
-    PrintForm form(s);
+    PrintDialogModel form(s);
     form.Form5_Load();
     form.chooseEntry(1, paper);
     form.chooseEntry(4, cellSize);

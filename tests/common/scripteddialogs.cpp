@@ -31,7 +31,7 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title,
     return s;
 }
 
-void ScriptedDialogs::showModal(ModalForm &form)
+void ScriptedDialogs::showModal(DialogModel &form)
 {
     shownForms.push_back(&typeid(form));
     if (forms.empty()) {

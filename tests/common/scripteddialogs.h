@@ -27,7 +27,7 @@ class ScriptedDialogs : public Dialogs
 public:
     std::deque<MsgAnswer> answers;
     std::deque<QString> inputs;
-    std::deque<std::function<void(ModalForm &)>> forms;
+    std::deque<std::function<void(DialogModel &)>> forms;
 
     std::vector<AskedMessage> messages;
     QStringList inputPrompts;
@@ -40,13 +40,13 @@ public:
                      const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title,
                      const QString &defaultText) override;
-    void showModal(ModalForm &form) override;
+    void showModal(DialogModel &form) override;
 
     // Queues a script for the next form, typed: the function runs only on a form of type F.
     template<typename F>
     void onForm(std::function<void(F &)> f)
     {
-        forms.push_back([this, f](ModalForm &m) {
+        forms.push_back([this, f](DialogModel &m) {
             if (auto *typed = dynamic_cast<F *>(&m))
                 f(*typed);
             else

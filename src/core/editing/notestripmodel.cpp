@@ -7,13 +7,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tavro {
 
-void NoteForm::Form7_Load()
+void NoteStripModel::Form7_Load()
 {
     m_closed = false;
     Text1 = m_session.doc.Notes(m_session.doc.NoteX, m_session.doc.NoteY);
 }
 
-void NoteForm::Command1_Click()
+void NoteStripModel::Command1_Click()
 {
     // A note the map file cannot hold would be lost or garbled at the next save, so it is
     // refused here while the user still has the text in front of them.

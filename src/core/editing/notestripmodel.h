@@ -13,10 +13,10 @@ namespace tavro {
 
 class Session;
 
-class NoteForm : public ModalForm
+class NoteStripModel : public DialogModel
 {
 public:
-    explicit NoteForm(Session &s) : m_session(s) { }
+    explicit NoteStripModel(Session &s) : m_session(s) { }
 
     // The text box's text; line breaks are "\n".
     QString Text1;

@@ -185,7 +185,7 @@ void enterNote(Session &s)
         return;
     d.NoteX = mapCellX(d);
     d.NoteY = mapCellY(d);
-    NoteForm form(s);
+    NoteStripModel form(s);
     form.Form7_Load();
     s.dialogs.showModal(form);
 }

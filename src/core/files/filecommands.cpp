@@ -13,7 +13,7 @@ namespace {
 void showFileForm(Session &s, int mode)
 {
     s.doc.FileMode = mode;
-    FileForm form(s);
+    FileDialogModel form(s);
     s.dialogs.showModal(form);
 }
 

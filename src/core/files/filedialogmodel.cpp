@@ -38,7 +38,7 @@ QStringList mountedDrives()
 
 } // namespace
 
-FileForm::FileForm(Session &s) : m_s(s), m_mode(s.doc.FileMode)
+FileDialogModel::FileDialogModel(Session &s) : m_s(s), m_mode(s.doc.FileMode)
 {
     Drive1List = mountedDrives();
     const QString folder = programFolderOf(s);
@@ -59,7 +59,7 @@ FileForm::FileForm(Session &s) : m_s(s), m_mode(s.doc.FileMode)
     refreshFiles();
 }
 
-void FileForm::refreshDirs()
+void FileDialogModel::refreshDirs()
 {
     Dir1List.clear();
     QDir d(Dir1Path);
@@ -76,14 +76,14 @@ void FileForm::refreshDirs()
         Dir1List << QDir(Dir1Path).absoluteFilePath(sub);
 }
 
-void FileForm::refreshFiles()
+void FileDialogModel::refreshFiles()
 {
     // The names are matched ignoring case, as on the file systems the maps come from.
     File1List =
         QDir(File1Path).entryList({File1Pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-void FileForm::Drive1_Change(int index)
+void FileDialogModel::Drive1_Change(int index)
 {
     if (index < 0 || index >= Drive1List.size())
         return;
@@ -97,7 +97,7 @@ void FileForm::Drive1_Change(int index)
     Dir1_Change(root);
 }
 
-void FileForm::Dir1_Change(const QString &path)
+void FileDialogModel::Dir1_Change(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isDir() || !info.isReadable()) {
@@ -114,7 +114,7 @@ void FileForm::Dir1_Change(const QString &path)
     refreshFiles();
 }
 
-void FileForm::File1_Click(int index)
+void FileDialogModel::File1_Click(int index)
 {
     if (index < 0 || index >= File1List.size())
         return;
@@ -125,35 +125,35 @@ void FileForm::File1_Click(int index)
     }
 }
 
-void FileForm::File1_DblClick()
+void FileDialogModel::File1_DblClick()
 {
     FileAction();
 }
 
-void FileForm::Text1_KeyPress(int keyAscii)
+void FileDialogModel::Text1_KeyPress(int keyAscii)
 {
     if (keyAscii == 13)
         FileAction();
 }
 
-void FileForm::Command1_Click()
+void FileDialogModel::Command1_Click()
 {
     FileAction();
 }
 
-void FileForm::Command2_Click()
+void FileDialogModel::Command2_Click()
 {
     close();
 }
 
-QString FileForm::nameWithExt(const QString &ext) const
+QString FileDialogModel::nameWithExt(const QString &ext) const
 {
     if (Text1.right(4).toLower() == ext)
         return Text1;
     return Text1 + ext;
 }
 
-bool FileForm::DlgExists(const QString &ext) const
+bool FileDialogModel::DlgExists(const QString &ext) const
 {
     const QString name = nameWithExt(ext).toLower();
     for (const QString &entry : File1List)
@@ -162,7 +162,7 @@ bool FileForm::DlgExists(const QString &ext) const
     return false;
 }
 
-QString FileForm::DlgPath(const QString &ext) const
+QString FileDialogModel::DlgPath(const QString &ext) const
 {
     QString name = nameWithExt(ext);
     // The list matches names ignoring case; the path then names the listed file itself, so a
@@ -179,7 +179,7 @@ QString FileForm::DlgPath(const QString &ext) const
     return path + name;
 }
 
-void FileForm::FileAction()
+void FileDialogModel::FileAction()
 {
     if (Text1.startsWith(u'*')) {
         close();
@@ -193,7 +193,7 @@ void FileForm::FileAction()
     }
 }
 
-void FileForm::MapSave()
+void FileDialogModel::MapSave()
 {
     if (DlgExists(u".map"_s)) {
         const MsgAnswer a =
@@ -214,7 +214,7 @@ void FileForm::MapSave()
     close();
 }
 
-void FileForm::MapLoad()
+void FileDialogModel::MapLoad()
 {
     const QString title = u"ファイルの読み込み"_s;
     if (!DlgExists(u".map"_s)) {
@@ -259,7 +259,7 @@ void FileForm::MapLoad()
     close();
 }
 
-void FileForm::MapBMP()
+void FileDialogModel::MapBMP()
 {
     if (DlgExists(u".bmp"_s)) {
         const MsgAnswer a =

@@ -14,11 +14,11 @@
 
 namespace tavro {
 
-class FileForm : public ModalForm
+class FileDialogModel : public DialogModel
 {
 public:
     // Form4 Load: opens on the program's folder in the mode of doc.FileMode.
-    explicit FileForm(Session &s);
+    explicit FileDialogModel(Session &s);
 
     int mode() const { return m_mode; }
     // The dialog has done its work or was cancelled; its window closes.

@@ -10,10 +10,10 @@
 
 namespace tavro {
 
-class DungeonColorForm : public ModalForm
+class DungeonColorDialogModel : public DialogModel
 {
 public:
-    explicit DungeonColorForm(MapDocument &doc) : m_doc(doc) {}
+    explicit DungeonColorDialogModel(MapDocument &doc) : m_doc(doc) {}
 
     // The opening steps after the centring (which the window does itself).
     void Form6_Load();
@@ -40,7 +40,7 @@ public:
     bool accepted() const { return m_accepted; }
 
 private:
-    void setBar(ScrollBarState &bar, int value, void (DungeonColorForm::*change)());
+    void setBar(ScrollBarState &bar, int value, void (DungeonColorDialogModel::*change)());
     MapDocument &m_doc;
     bool m_closed = false;
     bool m_accepted = false;

@@ -50,7 +50,7 @@ void cave_mnu_Click(Session &s)
     if (!RndConfirm(s))
         return;
     {
-        DungeonColorForm form(s.doc);
+        DungeonColorDialogModel form(s.doc);
         form.Form6_Load();
         s.dialogs.showModal(form);
         if (s.doc.DngColCancel || !form.accepted())

@@ -65,9 +65,9 @@ int chosen(const ComboBoxState &c)
 
 } // namespace
 
-PrintForm::PrintForm(Session &s) : m_s(s) {}
+PrintDialogModel::PrintDialogModel(Session &s) : m_s(s) {}
 
-void PrintForm::Form5_Load()
+void PrintDialogModel::Form5_Load()
 {
     fillCombo(Combo1, {u"Ａ４"_s, u"Ｂ５"_s, u"Ａ４…横向きに印刷"_s, u"Ｂ５…横向きに印刷"_s}, 0);
     fillCombo(Combo2, {u"簡易印刷"_s, u"低"_s, u"中"_s, u"高"_s}, 3);
@@ -83,7 +83,7 @@ void PrintForm::Form5_Load()
     Check1 = false;
 }
 
-ComboBoxState &PrintForm::combo(int i)
+ComboBoxState &PrintDialogModel::combo(int i)
 {
     switch (i) {
     case 1: return Combo1;
@@ -94,7 +94,7 @@ ComboBoxState &PrintForm::combo(int i)
     }
 }
 
-RangeBoxState &PrintForm::rangeBox(int i)
+RangeBoxState &PrintDialogModel::rangeBox(int i)
 {
     switch (i) {
     case 1: return Text1;
@@ -104,7 +104,7 @@ RangeBoxState &PrintForm::rangeBox(int i)
     }
 }
 
-void PrintForm::chooseEntry(int i, int index)
+void PrintDialogModel::chooseEntry(int i, int index)
 {
     ComboBoxState &c = combo(i);
     if (index < 0 || index >= c.List.size())
@@ -113,7 +113,7 @@ void PrintForm::chooseEntry(int i, int index)
     c.Text = c.List.at(index);
 }
 
-void PrintForm::typeComboText(int i, const QString &text)
+void PrintDialogModel::typeComboText(int i, const QString &text)
 {
     ComboBoxState &c = combo(i);
     c.Text = text;
@@ -127,7 +127,7 @@ void PrintForm::typeComboText(int i, const QString &text)
     }
 }
 
-void PrintForm::setRangeText(int box, const QString &text)
+void PrintDialogModel::setRangeText(int box, const QString &text)
 {
     RangeBoxState &b = rangeBox(box);
     if (b.Text == text)
@@ -141,7 +141,7 @@ void PrintForm::setRangeText(int box, const QString &text)
     }
 }
 
-void PrintForm::fallBack(ComboBoxState &c)
+void PrintDialogModel::fallBack(ComboBoxState &c)
 {
     if (c.ListIndex == -1 && !c.List.isEmpty()) {
         c.ListIndex = c.DefaultIndex;
@@ -149,13 +149,13 @@ void PrintForm::fallBack(ComboBoxState &c)
     }
 }
 
-void PrintForm::Combo1_Change() { fallBack(Combo1); }
-void PrintForm::Combo2_Change() { fallBack(Combo2); }
-void PrintForm::Combo3_Change() { fallBack(Combo3); }
-void PrintForm::Combo4_Change() { fallBack(Combo4); }
-void PrintForm::Combo5_Change() { fallBack(Combo5); }
+void PrintDialogModel::Combo1_Change() { fallBack(Combo1); }
+void PrintDialogModel::Combo2_Change() { fallBack(Combo2); }
+void PrintDialogModel::Combo3_Change() { fallBack(Combo3); }
+void PrintDialogModel::Combo4_Change() { fallBack(Combo4); }
+void PrintDialogModel::Combo5_Change() { fallBack(Combo5); }
 
-void PrintForm::Check2_Click()
+void PrintDialogModel::Check2_Click()
 {
     Text1.Enabled = Check2;
     Text2.Enabled = Check2;
@@ -164,7 +164,7 @@ void PrintForm::Check2_Click()
 }
 
 // A Start box treats 0 as too small; an End box keeps 0, which the job refuses.
-void PrintForm::Text1_Change()
+void PrintDialogModel::Text1_Change()
 {
     StartX = Val(Text1.Text);
     if (StartX > m_s.doc.MapX) {
@@ -177,7 +177,7 @@ void PrintForm::Text1_Change()
     }
 }
 
-void PrintForm::Text2_Change()
+void PrintDialogModel::Text2_Change()
 {
     StartY = Val(Text2.Text);
     if (StartY > m_s.doc.MapY) {
@@ -190,7 +190,7 @@ void PrintForm::Text2_Change()
     }
 }
 
-void PrintForm::Text3_Change()
+void PrintDialogModel::Text3_Change()
 {
     EndX = Val(Text3.Text);
     if (EndX < 0) {
@@ -203,7 +203,7 @@ void PrintForm::Text3_Change()
     }
 }
 
-void PrintForm::Text4_Change()
+void PrintDialogModel::Text4_Change()
 {
     EndY = Val(Text4.Text);
     if (EndY < 0) {
@@ -216,17 +216,17 @@ void PrintForm::Text4_Change()
     }
 }
 
-void PrintForm::message(const QString &text)
+void PrintDialogModel::message(const QString &text)
 {
     m_s.dialogs.msgBox(text, MsgButtons::Ok, MsgIcon::None, u"Tavro"_s);
 }
 
-void PrintForm::Command2_Click()
+void PrintDialogModel::Command2_Click()
 {
     m_closed = true;
 }
 
-void PrintForm::Command1_Click(Printer &printer)
+void PrintDialogModel::Command1_Click(Printer &printer)
 {
     if (!printer.available()) {
         message(u"プリンタが見つかりません。通常使うプリンタを設定してから印刷してください。"_s);
@@ -279,7 +279,7 @@ void PrintForm::Command1_Click(Printer &printer)
     m_closed = true;
 }
 
-bool PrintForm::preparePicture()
+bool PrintDialogModel::preparePicture()
 {
     const MapDocument &doc = m_s.doc;
     PrintLayout l;
@@ -358,7 +358,7 @@ bool PrintForm::preparePicture()
     return true;
 }
 
-int PrintForm::fitZoom(double printableWidthMM, double printableHeightMM) const
+int PrintDialogModel::fitZoom(double printableWidthMM, double printableHeightMM) const
 {
     const float twipsPerMM = float(1440.0 / 25.4);
     const float heightMM = float(m_handOver.height()) * float(TwipsPerPixelY) / twipsPerMM;

@@ -30,10 +30,10 @@ struct RangeBoxState
     bool Enabled = false;
 };
 
-class PrintForm : public ModalForm
+class PrintDialogModel : public DialogModel
 {
 public:
-    explicit PrintForm(Session &s);
+    explicit PrintDialogModel(Session &s);
 
     // Controls.
     ComboBoxState Combo1, Combo2, Combo3, Combo4, Combo5;

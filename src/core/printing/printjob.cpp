@@ -8,7 +8,7 @@ void print_mnu_Click(Session &s)
 {
     if (!s.doc.MapExists)
         return;
-    PrintForm form(s);
+    PrintDialogModel form(s);
     form.Form5_Load();
     s.dialogs.showModal(form);
 }

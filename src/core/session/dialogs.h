@@ -14,10 +14,10 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // The logic of a modal form (the size dialog, the colour dialog, the file dialog ...). Its window
 // is only a view over it; a scripted answer drives it directly.
-class ModalForm
+class DialogModel
 {
 public:
-    virtual ~ModalForm() = default;
+    virtual ~DialogModel() = default;
 };
 
 class Dialogs
@@ -31,7 +31,7 @@ public:
     virtual QString inputBox(const QString &prompt, const QString &title,
                              const QString &defaultText) = 0;
     // Shows the form modally and returns when it has closed.
-    virtual void showModal(ModalForm &form) = 0;
+    virtual void showModal(DialogModel &form) = 0;
 };
 
 } // namespace tavro

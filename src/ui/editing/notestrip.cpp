@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tavro {
 
-Form7::Form7(NoteForm &form, QWidget *mainWindow)
+Form7::Form7(NoteStripModel &form, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::FramelessWindowHint | Qt::Dialog),
       m_form(form)
 {
@@ -34,8 +34,8 @@ Form7::Form7(NoteForm &form, QWidget *mainWindow)
         const QWidget *top = mainWindow->window();
         const QPoint origin = top->frameGeometry().topLeft();
         const double tpp = twipsPerPixel();
-        move(origin.x() + int(std::lround(NoteForm::LeftTwips / tpp)),
-             origin.y() + int(std::lround(NoteForm::TopTwips / tpp)));
+        move(origin.x() + int(std::lround(NoteStripModel::LeftTwips / tpp)),
+             origin.y() + int(std::lround(NoteStripModel::TopTwips / tpp)));
     }
     m_text1->setFocus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The note strip's window: a borderless strip laid over the bottom of the main window, a view
-// over a NoteForm.
+// over a NoteStripModel.
 
 #include "editing/notestripmodel.h"
 
@@ -16,7 +16,7 @@ class Form7 : public QDialog
 {
     Q_OBJECT
 public:
-    Form7(NoteForm &form, QWidget *mainWindow);
+    Form7(NoteStripModel &form, QWidget *mainWindow);
 
 public slots:
     // There is no cancel: Esc and the window manager's close leave the strip open.
@@ -25,7 +25,7 @@ public slots:
 private:
     void Command1_Click();
 
-    NoteForm &m_form;
+    NoteStripModel &m_form;
     QPlainTextEdit *m_text1 = nullptr;
     QPushButton *m_command1 = nullptr;
 };

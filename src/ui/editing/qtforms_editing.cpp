@@ -4,9 +4,9 @@
 
 namespace tavro {
 
-bool execEditingForms(ModalForm &form, QWidget *parent)
+bool execEditingForms(DialogModel &form, QWidget *parent)
 {
-    if (auto *note = dynamic_cast<NoteForm *>(&form)) {
+    if (auto *note = dynamic_cast<NoteStripModel *>(&form)) {
         Form7 window(*note, parent);
         window.exec();
         return true;

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace tavro {
 
-Form4::Form4(FileForm &form, QWidget *parent)
+Form4::Form4(FileDialogModel &form, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_form(form)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The file dialog's window: a view over FileForm with the drive, folder and file lists, the name
+// The file dialog's window: a view over FileDialogModel with the drive, folder and file lists, the name
 // box, the two buttons and the preview frame.
 
 #include "files/filedialogmodel.h"
@@ -19,7 +19,7 @@ namespace tavro {
 class Form4 : public QDialog
 {
 public:
-    Form4(FileForm &form, QWidget *parent);
+    Form4(FileDialogModel &form, QWidget *parent);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -30,7 +30,7 @@ private:
     // Shows the form's state, or closes the window once the form has closed.
     void sync();
 
-    FileForm &m_form;
+    FileDialogModel &m_form;
     QComboBox *m_drive1;
     QListWidget *m_dir1;
     QListWidget *m_file1;

@@ -5,9 +5,9 @@
 
 namespace tavro {
 
-bool execFilesForms(ModalForm &form, QWidget *parent)
+bool execFilesForms(DialogModel &form, QWidget *parent)
 {
-    auto *file = dynamic_cast<FileForm *>(&form);
+    auto *file = dynamic_cast<FileDialogModel *>(&form);
     if (!file)
         return false;
     Form4 window(*file, parent);

@@ -59,7 +59,7 @@ QScrollBar *makeBar(int y, QWidget *parent)
 
 } // namespace
 
-Form6::Form6(DungeonColorForm &form, QWidget *parent)
+Form6::Form6(DungeonColorDialogModel &form, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       m_form(form)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The window of the dungeon colour dialog ("色指定"): a view over DungeonColorForm. Only its OK
+// The window of the dungeon colour dialog ("色指定"): a view over DungeonColorDialogModel. Only its OK
 // and Cancel buttons close it.
 
 #include "generate/dungeoncolordialogmodel.h"
@@ -17,7 +17,7 @@ class Form6 : public QDialog
 {
     Q_OBJECT
 public:
-    Form6(DungeonColorForm &form, QWidget *parent);
+    Form6(DungeonColorDialogModel &form, QWidget *parent);
 
     void reject() override;
 
@@ -28,7 +28,7 @@ protected:
 private:
     void showState();
 
-    DungeonColorForm &m_form;
+    DungeonColorDialogModel &m_form;
     QScrollBar *HScroll1;
     QScrollBar *HScroll2;
     QScrollBar *HScroll3;

@@ -4,9 +4,9 @@
 
 namespace tavro {
 
-bool execGenerateForms(ModalForm &form, QWidget *parent)
+bool execGenerateForms(DialogModel &form, QWidget *parent)
 {
-    if (auto *colors = dynamic_cast<DungeonColorForm *>(&form)) {
+    if (auto *colors = dynamic_cast<DungeonColorDialogModel *>(&form)) {
         Form6 window(*colors, parent);
         window.exec();
         return true;

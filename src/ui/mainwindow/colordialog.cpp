@@ -17,7 +17,7 @@ namespace tavro {
 class ColorPreview : public QWidget
 {
 public:
-    ColorPreview(const ColorForm &form, QWidget *parent) : QWidget(parent), m_form(form)
+    ColorPreview(const ColorDialogModel &form, QWidget *parent) : QWidget(parent), m_form(form)
     {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -45,7 +45,7 @@ protected:
     }
 
 private:
-    const ColorForm &m_form;
+    const ColorDialogModel &m_form;
 };
 
 namespace {
@@ -69,7 +69,7 @@ QScrollBar *bar(QWidget *parent, int y)
 
 } // namespace
 
-Form2::Form2(ColorForm &form, QWidget *parent) : QDialog(parent), m_form(form)
+Form2::Form2(ColorDialogModel &form, QWidget *parent) : QDialog(parent), m_form(form)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("色変更"));
@@ -102,18 +102,18 @@ Form2::Form2(ColorForm &form, QWidget *parent) : QDialog(parent), m_form(form)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
 
-    const auto wire = [this](QScrollBar *w, ScrollBarState ColorForm::*st,
-                             void (ColorForm::*handler)()) {
+    const auto wire = [this](QScrollBar *w, ScrollBarState ColorDialogModel::*st,
+                             void (ColorDialogModel::*handler)()) {
         connect(w, &QScrollBar::valueChanged, this, [this, st, handler](int v) {
             if (setScrollValue(m_form.*st, v))
                 (m_form.*handler)();
             sync();
         });
     };
-    wire(HScroll1, &ColorForm::HScroll1, &ColorForm::HScroll1_Change);
-    wire(HScroll2, &ColorForm::HScroll2, &ColorForm::HScroll2_Change);
-    wire(HScroll3, &ColorForm::HScroll3, &ColorForm::HScroll3_Change);
-    wire(HScroll4, &ColorForm::HScroll4, &ColorForm::HScroll4_Change);
+    wire(HScroll1, &ColorDialogModel::HScroll1, &ColorDialogModel::HScroll1_Change);
+    wire(HScroll2, &ColorDialogModel::HScroll2, &ColorDialogModel::HScroll2_Change);
+    wire(HScroll3, &ColorDialogModel::HScroll3, &ColorDialogModel::HScroll3_Change);
+    wire(HScroll4, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change);
     connect(Command1, &QPushButton::clicked, this, [this] {
         m_form.Command1_Click();
         if (m_form.Closed)

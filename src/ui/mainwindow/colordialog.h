@@ -1,6 +1,6 @@
 #pragma once
 
-// The window of the colour dialog: a view over ColorForm.
+// The window of the colour dialog: a view over ColorDialogModel.
 
 #include "mainwindow/mainlogic.h"
 
@@ -16,7 +16,7 @@ class ColorPreview;
 class Form2 : public QDialog
 {
 public:
-    Form2(ColorForm &form, QWidget *parent);
+    Form2(ColorDialogModel &form, QWidget *parent);
 
     QScrollBar *HScroll1 = nullptr; // grid lines
     QScrollBar *HScroll2 = nullptr; // solid lines
@@ -32,7 +32,7 @@ public:
 private:
     void sync();
 
-    ColorForm &m_form;
+    ColorDialogModel &m_form;
 };
 
 } // namespace tavro

@@ -22,7 +22,7 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h,
 
 } // namespace
 
-Form3::Form3(NewMapForm &form, QWidget *parent) : QDialog(parent), m_form(form)
+Form3::Form3(NewMapDialogModel &form, QWidget *parent) : QDialog(parent), m_form(form)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("新規作成　…　マップサイズ入力"));

@@ -1,6 +1,6 @@
 #pragma once
 
-// The window of the map-size dialog: a view over NewMapForm.
+// The window of the map-size dialog: a view over NewMapDialogModel.
 
 #include "mainwindow/mainlogic.h"
 
@@ -14,7 +14,7 @@ namespace tavro {
 class Form3 : public QDialog
 {
 public:
-    Form3(NewMapForm &form, QWidget *parent);
+    Form3(NewMapDialogModel &form, QWidget *parent);
 
     QLineEdit *Text1 = nullptr;
     QLineEdit *Text2 = nullptr;
@@ -25,7 +25,7 @@ public:
     void reject() override { }
 
 private:
-    NewMapForm &m_form;
+    NewMapDialogModel &m_form;
 };
 
 } // namespace tavro

@@ -41,7 +41,7 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title,
     return ok ? text : QString();
 }
 
-void QtDialogs::showModal(ModalForm &form)
+void QtDialogs::showModal(DialogModel &form)
 {
     refresh();
     QWidget *p = m_parent;

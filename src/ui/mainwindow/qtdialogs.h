@@ -25,7 +25,7 @@ public:
                      const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title,
                      const QString &defaultText) override;
-    void showModal(ModalForm &form) override;
+    void showModal(DialogModel &form) override;
 
 private:
     void refresh() const

@@ -5,14 +5,14 @@
 
 namespace tavro {
 
-bool execMainwindowForms(ModalForm &form, QWidget *parent)
+bool execMainwindowForms(DialogModel &form, QWidget *parent)
 {
-    if (auto *f = dynamic_cast<NewMapForm *>(&form)) {
+    if (auto *f = dynamic_cast<NewMapDialogModel *>(&form)) {
         Form3 w(*f, parent);
         w.exec();
         return true;
     }
-    if (auto *f = dynamic_cast<ColorForm *>(&form)) {
+    if (auto *f = dynamic_cast<ColorDialogModel *>(&form)) {
         Form2 w(*f, parent);
         w.exec();
         return true;

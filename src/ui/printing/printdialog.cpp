@@ -71,7 +71,7 @@ W *place(W *widget, const QRect &r)
 
 } // namespace
 
-Form5::Form5(PrintForm &form, QWidget *parent)
+Form5::Form5(PrintDialogModel &form, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form)
 {
     setWindowTitle(u"印刷"_s);

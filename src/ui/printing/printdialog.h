@@ -1,6 +1,6 @@
 #pragma once
 
-// The print dialog's window: a view over PrintForm that shows its controls and forwards the
+// The print dialog's window: a view over PrintDialogModel that shows its controls and forwards the
 // user's edits and clicks to it. It has no close box: only OK and Cansel close it.
 
 #include <QDialog>
@@ -13,13 +13,13 @@ class QLineEdit;
 
 namespace tavro {
 
-class PrintForm;
+class PrintDialogModel;
 
 class Form5 : public QDialog
 {
     Q_OBJECT
 public:
-    Form5(PrintForm &form, QWidget *parent);
+    Form5(PrintDialogModel &form, QWidget *parent);
 
     void reject() override;
 
@@ -32,7 +32,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    PrintForm &m_form;
+    PrintDialogModel &m_form;
     std::array<QComboBox *, 5> m_combos{};
     std::array<QLineEdit *, 4> m_boxes{};
     QCheckBox *m_check1 = nullptr;

@@ -5,9 +5,9 @@
 
 namespace tavro {
 
-bool execPrintingForms(ModalForm &form, QWidget *parent)
+bool execPrintingForms(DialogModel &form, QWidget *parent)
 {
-    auto *print = dynamic_cast<PrintForm *>(&form);
+    auto *print = dynamic_cast<PrintDialogModel *>(&form);
     if (!print)
         return false;
     Form5 window(*print, parent);

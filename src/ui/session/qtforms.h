@@ -9,10 +9,10 @@ class QWidget;
 
 namespace tavro {
 
-bool execMainwindowForms(ModalForm &form, QWidget *parent);
-bool execEditingForms(ModalForm &form, QWidget *parent);
-bool execFilesForms(ModalForm &form, QWidget *parent);
-bool execGenerateForms(ModalForm &form, QWidget *parent);
-bool execPrintingForms(ModalForm &form, QWidget *parent);
+bool execMainwindowForms(DialogModel &form, QWidget *parent);
+bool execEditingForms(DialogModel &form, QWidget *parent);
+bool execFilesForms(DialogModel &form, QWidget *parent);
+bool execGenerateForms(DialogModel &form, QWidget *parent);
+bool execPrintingForms(DialogModel &form, QWidget *parent);
 
 } // namespace tavro

@@ -104,7 +104,7 @@ private slots:
         f.d.Notes(5, 6) = u"古い注釈"_qs;
         f.tool(ToolNote);
         bool sawBox = false;
-        f.dialogs.onForm<NoteForm>([&](NoteForm &form) {
+        f.dialogs.onForm<NoteStripModel>([&](NoteStripModel &form) {
             QCOMPARE(form.Text1, u"古い注釈"_qs);
             QCOMPARE(f.d.NoteX, 5);
             QCOMPARE(f.d.NoteY, 6);
@@ -123,10 +123,10 @@ private slots:
         QCOMPARE(f.dialogs.shownForms.size(), std::size_t(1));
 
         // OK without editing stores the same text; an emptied box removes the note.
-        f.dialogs.onForm<NoteForm>([](NoteForm &form) { form.Command1_Click(); });
+        f.dialogs.onForm<NoteStripModel>([](NoteStripModel &form) { form.Command1_Click(); });
         f.down(5, 6, 3, 3);
         QCOMPARE(f.d.Notes(5, 6), u"一行目\n二行目"_qs);
-        f.dialogs.onForm<NoteForm>([](NoteForm &form) {
+        f.dialogs.onForm<NoteStripModel>([](NoteStripModel &form) {
             form.Text1.clear();
             form.Command1_Click();
         });
@@ -143,7 +143,7 @@ private slots:
         EditFixture f;
         f.d.Notes(2, 3) = u"元"_qs;
         f.tool(ToolNote);
-        f.dialogs.onForm<NoteForm>([&](NoteForm &form) {
+        f.dialogs.onForm<NoteStripModel>([&](NoteStripModel &form) {
             form.Text1 = u"扉は\"赤\"\n😀"_qs;
             form.Command1_Click();
             QVERIFY(!form.closed());

@@ -31,7 +31,7 @@ struct Fixture
     // The next file dialog gets this name typed and its action button pressed.
     void typeIntoDialog(int mode, const QString &name)
     {
-        dialogs.onForm<FileForm>([mode, name](FileForm &f) {
+        dialogs.onForm<FileDialogModel>([mode, name](FileDialogModel &f) {
             QCOMPARE(f.mode(), mode);
             f.Text1 = name;
             f.Command1_Click();
@@ -40,7 +40,7 @@ struct Fixture
     }
     void cancelDialog(int mode)
     {
-        dialogs.onForm<FileForm>([mode](FileForm &f) {
+        dialogs.onForm<FileDialogModel>([mode](FileDialogModel &f) {
             QCOMPARE(f.mode(), mode);
             f.Command2_Click();
         });

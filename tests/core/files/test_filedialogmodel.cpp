@@ -40,7 +40,7 @@ struct Fixture
 
 } // namespace
 
-class TestFileDialog : public QObject
+class TestFileDialogModel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -67,7 +67,7 @@ private slots:
         f.put(u"D.Bmp"_s);
         f.put(u"e.txt"_s);
         f.put(u"sub/f.map"_s);
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         QCOMPARE(form.Caption, caption);
         QCOMPARE(form.Command1Caption, caption);
         QCOMPARE(form.Text1, pattern);
@@ -89,14 +89,14 @@ private slots:
         Fixture f(2);
         f.put(u"sub/f.map"_s);
         {
-            FileForm form(f.s);
+            FileDialogModel form(f.s);
             form.Dir1_Change(f.path(u"sub"_s));
             QCOMPARE(form.File1Path, f.path(u"sub"_s));
             QCOMPARE(form.File1List, QStringList{u"f.map"_s});
             form.Command2_Click();
             QVERIFY(form.closed());
         }
-        FileForm again(f.s);
+        FileDialogModel again(f.s);
         QCOMPARE(again.File1Path, f.tmp.path());
         QCOMPARE(again.Text1, u"*.map"_s);
     }
@@ -113,7 +113,7 @@ private slots:
         QFETCH(int, mode);
         Fixture f(mode);
         f.put(u"a.map"_s);
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.Command1_Click();
         QVERIFY(form.closed());
         QVERIFY(f.dialogs.messages.empty());
@@ -143,7 +143,7 @@ private slots:
         f.put(u"sub/keep.txt"_s);
         if (answer >= 0)
             f.dialogs.answers.push_back(MsgAnswer(answer));
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.Text1 = typed;
         form.Text1_KeyPress(u'a'); // an ordinary key only edits
         QVERIFY(f.dialogs.messages.empty());
@@ -175,7 +175,7 @@ private slots:
     void pathAtRootGetsNoSecondSlash()
     {
         Fixture f(1);
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.File1Path = u"/"_s;
         form.Text1 = u"x"_s;
         QCOMPARE(form.DlgPath(u".map"_s), u"/x.map"_s);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, typed);
         Fixture f(1);
         QDir().mkpath(f.path(u"taken.map/inner"_s));
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -223,7 +223,7 @@ private slots:
         Fixture f(2);
         f.put(u"sub/a.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
         MapDocument before = f.s.doc;
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -254,7 +254,7 @@ private slots:
         f.s.doc.Loaded = false;
         f.put(u"bad.map"_s, fileBytes(dataPath(fixture)));
         MapDocument before = f.s.doc;
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.File1_Click(int(form.File1List.indexOf(u"bad.map"_s)));
         QCOMPARE(form.Text1, u"bad.map"_s);
         form.Text1 = u"bad"_s;
@@ -274,7 +274,7 @@ private slots:
         Fixture f(2);
         fillOpenMap(f.s.doc);
         f.put(u"Dungeon.MAP"_s, fileBytes(dataPath(u"japanese.map"_s)));
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         QCOMPARE(form.File1List, QStringList{u"Dungeon.MAP"_s});
         form.File1_Click(0);
         form.Text1 = u"dungeon"_s; // other letter case: the listed file is the one read
@@ -295,7 +295,7 @@ private slots:
         img.fill(Qt::red);
         QVERIFY(img.save(f.path(u"pic.bmp"_s), "BMP"));
         f.put(u"broken.bmp"_s, "not a bitmap");
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.File1_Click(int(form.File1List.indexOf(u"pic.bmp"_s)));
         QCOMPARE(form.Text1, u"pic.bmp"_s);
         QCOMPARE(form.Image1.size(), QSize(30, 20));
@@ -306,5 +306,5 @@ private slots:
     }
 };
 
-TAVRO_TEST(TestFileDialog)
+TAVRO_TEST(TestFileDialogModel)
 #include "test_filedialogmodel.moc"

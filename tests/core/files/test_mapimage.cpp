@@ -220,7 +220,7 @@ private slots:
         ExportFixture f;
         f.s.doc.Notes(2, 3) = u"line 1\nline 2"_s;
         const MapDocument before = f.s.doc;
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.Text1 = typed;
         form.Text1_KeyPress(13);
         QVERIFY(form.closed());
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(writeBytes(f.path(u"Shot.txt"_s), "old list"));
         f.dialogs.answers.push_back(MsgAnswer(answer));
         f.dialogs.answers.push_back(MsgAnswer::Ok);
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.Text1 = u"shot"_s;
         form.Command1_Click();
         const AskedMessage &q = f.dialogs.messages.at(0);
@@ -288,7 +288,7 @@ private slots:
     {
         ExportFixture f;
         QDir().mkpath(f.path(u"taken.txt/inner"_s));
-        FileForm form(f.s);
+        FileDialogModel form(f.s);
         form.Text1 = u"nosuch/img"_s;
         form.Command1_Click();
         QVERIFY(!form.closed());

@@ -195,7 +195,7 @@ private slots:
         d.BackCol = 4;
         d.RoomCol = 3;
         d.PassCol = 3;
-        DungeonColorForm first(d);
+        DungeonColorDialogModel first(d);
         first.Form6_Load();
         QVERIFY(!d.DngColCancel);
         QCOMPARE(first.HScroll1.Value, 4);
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(d.PassCol, 15);
 
         // The second opening: the background chosen before, room and passage back to 10 and 9.
-        DungeonColorForm second(d);
+        DungeonColorDialogModel second(d);
         second.Form6_Load();
         QCOMPARE(second.HScroll1.Value, 20);
         QCOMPARE(second.HScroll2.Value, 10);
@@ -247,7 +247,7 @@ private slots:
 
         // OK without moving commits the current background, 10 and 9.
         d.RoomCol = d.PassCol = 2;
-        DungeonColorForm third(d);
+        DungeonColorDialogModel third(d);
         third.Form6_Load();
         QVERIFY(!d.DngColCancel);
         third.Command1_Click();
@@ -264,7 +264,7 @@ private slots:
         const auto before = snapshot(d);
         g.s->random.seedFromTime();
         g.dialogs.answers.push_back(MsgAnswer::Yes);
-        g.dialogs.onForm<DungeonColorForm>([](DungeonColorForm &f) {
+        g.dialogs.onForm<DungeonColorDialogModel>([](DungeonColorDialogModel &f) {
             f.moveBar(1, 17);
             f.Command2_Click();
         });
@@ -284,7 +284,7 @@ private slots:
         GenSession g(30, 25, 6);
         MapDocument &d = g.doc();
         g.dialogs.answers.push_back(MsgAnswer::Yes);
-        g.dialogs.onForm<DungeonColorForm>([](DungeonColorForm &f) {
+        g.dialogs.onForm<DungeonColorDialogModel>([](DungeonColorDialogModel &f) {
             f.moveBar(1, 21);
             f.moveBar(2, 13);
             f.moveBar(3, 16);

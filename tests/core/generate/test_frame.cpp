@@ -21,7 +21,7 @@ void scriptRun(GenDialogs &d, int which)
 {
     d.answers.push_back(MsgAnswer::Yes);
     if (which == 2)
-        d.onForm<DungeonColorForm>([](DungeonColorForm &f) { f.Command1_Click(); });
+        d.onForm<DungeonColorDialogModel>([](DungeonColorDialogModel &f) { f.Command1_Click(); });
     if (which == 3)
         d.answers.push_back(MsgAnswer::No);
 }

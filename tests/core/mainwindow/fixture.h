@@ -28,7 +28,7 @@ struct Started
     // The new-map command with the two boxes typed and OK pressed.
     void newMap(const QString &w, const QString &h)
     {
-        dlg.onForm<NewMapForm>([w, h](NewMapForm &f) {
+        dlg.onForm<NewMapDialogModel>([w, h](NewMapDialogModel &f) {
             f.Text1 = w;
             f.Text2 = h;
             f.Command1_Click();

@@ -9,7 +9,7 @@ class TestColors : public QObject
 {
     Q_OBJECT
 private:
-    static void move(ColorForm &f, ScrollBarState ColorForm::*bar, void (ColorForm::*handler)(),
+    static void move(ColorDialogModel &f, ScrollBarState ColorDialogModel::*bar, void (ColorDialogModel::*handler)(),
                      int v)
     {
         if (setScrollValue(f.*bar, v))
@@ -30,7 +30,7 @@ private slots:
         t.s.doc.GridCol = 5;
         t.s.doc.LineCol = 2;
         t.s.doc.BackCol = 7;
-        ColorForm f(t.s);
+        ColorDialogModel f(t.s);
         QCOMPARE(
             (std::array{f.HScroll1.Value, f.HScroll2.Value, f.HScroll3.Value, f.HScroll4.Value}),
             (std::array{5, 2, 7, 4}));
@@ -45,10 +45,10 @@ private slots:
         QCOMPARE(f.PreviewBackColor, Palette[7]);
         QCOMPARE(f.LetterColor, Palette[4]);
 
-        move(f, &ColorForm::HScroll1, &ColorForm::HScroll1_Change, 9);
+        move(f, &ColorDialogModel::HScroll1, &ColorDialogModel::HScroll1_Change, 9);
         QCOMPARE(t.s.doc.GridColTmp, 9);
         QCOMPARE(f.GridLineColor, Palette[9]);
-        move(f, &ColorForm::HScroll4, &ColorForm::HScroll4_Change, 1); // black is not offered
+        move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change, 1); // black is not offered
         QCOMPARE(f.HScroll4.Value, 3);
         QCOMPARE(t.s.doc.FontColTmp, 3);
         QCOMPARE(t.s.doc.GridCol, 5); // nothing committed yet
@@ -58,11 +58,11 @@ private slots:
     {
         Started t;
         t.newMap(30, 30);
-        t.dlg.onForm<ColorForm>([](ColorForm &f) {
-            move(f, &ColorForm::HScroll1, &ColorForm::HScroll1_Change, 7);
-            move(f, &ColorForm::HScroll2, &ColorForm::HScroll2_Change, 10);
-            move(f, &ColorForm::HScroll3, &ColorForm::HScroll3_Change, 13);
-            move(f, &ColorForm::HScroll4, &ColorForm::HScroll4_Change, 6);
+        t.dlg.onForm<ColorDialogModel>([](ColorDialogModel &f) {
+            move(f, &ColorDialogModel::HScroll1, &ColorDialogModel::HScroll1_Change, 7);
+            move(f, &ColorDialogModel::HScroll2, &ColorDialogModel::HScroll2_Change, 10);
+            move(f, &ColorDialogModel::HScroll3, &ColorDialogModel::HScroll3_Change, 13);
+            move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change, 6);
             f.Command1_Click();
             QVERIFY(f.Closed);
         });
@@ -81,8 +81,8 @@ private slots:
     {
         Started t;
         t.newMap(30, 30);
-        t.dlg.onForm<ColorForm>([](ColorForm &f) {
-            move(f, &ColorForm::HScroll3, &ColorForm::HScroll3_Change, 1);
+        t.dlg.onForm<ColorDialogModel>([](ColorDialogModel &f) {
+            move(f, &ColorDialogModel::HScroll3, &ColorDialogModel::HScroll3_Change, 1);
             f.Command1_Click();
         });
         color_mnu_Click(t.s);
@@ -99,11 +99,11 @@ private slots:
         t.newMap(30, 30);
         t.s.form.Picture1.setPixel(100, 100, 0x0000FF);
         const QImage sheet = t.s.form.TileSheet().image();
-        t.dlg.onForm<ColorForm>([](ColorForm &f) {
-            move(f, &ColorForm::HScroll1, &ColorForm::HScroll1_Change, 7);
-            move(f, &ColorForm::HScroll2, &ColorForm::HScroll2_Change, 10);
-            move(f, &ColorForm::HScroll3, &ColorForm::HScroll3_Change, 13);
-            move(f, &ColorForm::HScroll4, &ColorForm::HScroll4_Change, 6);
+        t.dlg.onForm<ColorDialogModel>([](ColorDialogModel &f) {
+            move(f, &ColorDialogModel::HScroll1, &ColorDialogModel::HScroll1_Change, 7);
+            move(f, &ColorDialogModel::HScroll2, &ColorDialogModel::HScroll2_Change, 10);
+            move(f, &ColorDialogModel::HScroll3, &ColorDialogModel::HScroll3_Change, 13);
+            move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change, 6);
             f.Command2_Click();
             QVERIFY(f.Closed);
         });
@@ -122,8 +122,8 @@ private slots:
     void okBeforeAnyMap()
     {
         Started t;
-        t.dlg.onForm<ColorForm>([](ColorForm &f) {
-            move(f, &ColorForm::HScroll2, &ColorForm::HScroll2_Change, 6);
+        t.dlg.onForm<ColorDialogModel>([](ColorDialogModel &f) {
+            move(f, &ColorDialogModel::HScroll2, &ColorDialogModel::HScroll2_Change, 6);
             f.Command1_Click();
         });
         color_mnu_Click(t.s);
@@ -146,7 +146,7 @@ private slots:
     {
         Started t;
         t.s.doc.FontCol = 1;
-        t.dlg.onForm<ColorForm>([](ColorForm &f) {
+        t.dlg.onForm<ColorDialogModel>([](ColorDialogModel &f) {
             QCOMPARE(f.HScroll4.Value, 3);
             QCOMPARE(f.LetterColor, Palette[1]);
             f.Command1_Click();

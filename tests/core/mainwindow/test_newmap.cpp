@@ -105,7 +105,7 @@ private slots:
         Started t;
         t.newMap(40, 40);
         t.s.doc.MapData(2, 2).LeftEdge = EdgeDoor;
-        t.dlg.onForm<NewMapForm>([](NewMapForm &f) {
+        t.dlg.onForm<NewMapDialogModel>([](NewMapDialogModel &f) {
             f.Text1 = u"60"_s;
             f.Text2 = u"70"_s;
             f.Command2_Click();
@@ -120,7 +120,7 @@ private slots:
 
         QString seenW, seenH;
         bool seenCancel = true;
-        t.dlg.onForm<NewMapForm>([&](NewMapForm &f) {
+        t.dlg.onForm<NewMapDialogModel>([&](NewMapDialogModel &f) {
             seenW = f.Text1;
             seenH = f.Text2;
             seenCancel = t.s.doc.NewCancel;
@@ -135,7 +135,7 @@ private slots:
     void cancelWithoutMapKeepsTitle()
     {
         Started t;
-        t.dlg.onForm<NewMapForm>([](NewMapForm &f) { f.Command2_Click(); });
+        t.dlg.onForm<NewMapDialogModel>([](NewMapDialogModel &f) { f.Command2_Click(); });
         new_mnu_Click(t.s);
         QVERIFY(!t.s.doc.MapExists);
         QVERIFY(t.s.form.Picture1.hasPicture());

@@ -23,7 +23,7 @@ void openMap(Session &s, int w, int h)
 
 } // namespace
 
-class TestPrintForm : public QObject
+class TestPrintDialogModel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -42,7 +42,7 @@ private slots:
         Session s(d);
         openMap(s, 45, 30);
         FakePrinter printer;
-        const auto expectStartState = [](PrintForm &f) {
+        const auto expectStartState = [](PrintDialogModel &f) {
             QCOMPARE(f.Combo1.List, QStringList({u"Ａ４"_s, u"Ｂ５"_s, u"Ａ４\u2026横向きに印刷"_s,
                                                  u"Ｂ５\u2026横向きに印刷"_s}));
             QCOMPARE(f.Combo2.List, QStringList({u"簡易印刷"_s, u"低"_s, u"中"_s, u"高"_s}));
@@ -75,7 +75,7 @@ private slots:
             QCOMPARE(f.EndY, 30.0);
             QVERIFY(!f.closed());
         };
-        d.onForm<PrintForm>([&](PrintForm &f) {
+        d.onForm<PrintDialogModel>([&](PrintDialogModel &f) {
             expectStartState(f);
             f.chooseEntry(1, 3);
             f.chooseEntry(4, 2);
@@ -86,7 +86,7 @@ private slots:
             f.Command2_Click();
             QVERIFY(f.closed());
         });
-        d.onForm<PrintForm>(expectStartState);
+        d.onForm<PrintDialogModel>(expectStartState);
         print_mnu_Click(s);
         print_mnu_Click(s);
         QCOMPARE(d.shownForms.size(), std::size_t(2));
@@ -130,7 +130,7 @@ private slots:
         ScriptedDialogs d;
         Session s(d);
         openMap(s, 50, 40);
-        PrintForm f(s);
+        PrintDialogModel f(s);
         f.Form5_Load();
         f.setRangeText(box, typed);
         QCOMPARE(f.rangeBox(box).Text, shown);
@@ -143,7 +143,7 @@ private slots:
         ScriptedDialogs d;
         Session s(d);
         openMap(s, 20, 20);
-        PrintForm f(s);
+        PrintDialogModel f(s);
         f.Form5_Load();
         const int defaults[] = {0, 3, 1, 0, 4};
         for (int i = 1; i <= 5; ++i) {
@@ -165,7 +165,7 @@ private slots:
         ScriptedDialogs d;
         Session s(d);
         openMap(s, 30, 30);
-        PrintForm f(s);
+        PrintDialogModel f(s);
         f.Form5_Load();
         f.Check2 = true;
         f.Check2_Click();
@@ -191,5 +191,5 @@ private slots:
     }
 };
 
-TAVRO_TEST(TestPrintForm)
+TAVRO_TEST(TestPrintDialogModel)
 #include "test_printdialogmodel.moc"

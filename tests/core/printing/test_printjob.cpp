@@ -20,7 +20,7 @@ struct Fixture
 {
     ScriptedDialogs d;
     Session s{d};
-    PrintForm f{s};
+    PrintDialogModel f{s};
     FakePrinter printer;
 
     Fixture(int w, int h)
@@ -282,7 +282,7 @@ private slots:
         t.f.Command1_Click(t.printer);
         QCOMPARE(t.d.messages.size(), std::size_t(1));
         QVERIFY(t.d.messages[0].prompt.contains(u"18540"_s));
-        QVERIFY(t.f.Picture1.width() * qint64(t.f.Picture1.height()) <= PrintForm::MaxCanvasPixels);
+        QVERIFY(t.f.Picture1.width() * qint64(t.f.Picture1.height()) <= PrintDialogModel::MaxCanvasPixels);
         QVERIFY(t.f.Picture1.width() < 18540);
         QVERIFY(!t.printer.calls.contains(u"begin"_s));
         QVERIFY(!t.f.closed());
@@ -306,7 +306,7 @@ private slots:
         s.doc.MapY = 20;
         s.doc.MapExists = true;
         FakePrinter printer;
-        d.onForm<PrintForm>([&](PrintForm &f) {
+        d.onForm<PrintDialogModel>([&](PrintDialogModel &f) {
             f.Check2 = true;
             f.Check2_Click();
             f.Command1_Click(printer);

@@ -30,7 +30,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         const QPoint origin = main.frameGeometry().topLeft();
-        NoteForm form(f.s);
+        NoteStripModel form(f.s);
         form.Form7_Load();
         bool checked = false;
         QTimer::singleShot(0, [&] {

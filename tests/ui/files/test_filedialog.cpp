@@ -14,7 +14,7 @@ using namespace tavro;
 using namespace tavro::test;
 using namespace Qt::StringLiterals;
 
-class TestForm4Window : public QObject
+class TestFileDialog : public QObject
 {
     Q_OBJECT
 private slots:
@@ -27,7 +27,7 @@ private slots:
         s.doc.StartUp();
         s.doc.FileMode = 3;
         QFile(tmp.path() + u"/a.bmp"_s).open(QIODevice::WriteOnly);
-        FileForm form(s);
+        FileDialogModel form(s);
         Form4 w(form, nullptr);
         QCOMPARE(w.size(), QSize(408, 220));
         QCOMPARE(w.windowTitle(), u"画像変換"_s);
@@ -63,5 +63,5 @@ private slots:
     }
 };
 
-TAVRO_TEST(TestForm4Window)
+TAVRO_TEST(TestFileDialog)
 #include "test_filedialog.moc"

@@ -9,7 +9,7 @@
 using namespace tavro;
 using namespace Qt::StringLiterals;
 
-class TestForm6 : public QObject
+class TestDungeonColorDialog : public QObject
 {
     Q_OBJECT
 private slots:
@@ -18,7 +18,7 @@ private slots:
         MapDocument d;
         d.StartUp();
         d.BackCol = 6;
-        DungeonColorForm form(d);
+        DungeonColorDialogModel form(d);
         form.Form6_Load();
         Form6 w(form, nullptr);
         QCOMPARE(w.windowTitle(), u"色指定"_s);
@@ -69,5 +69,5 @@ private slots:
     }
 };
 
-TAVRO_TEST(TestForm6)
+TAVRO_TEST(TestDungeonColorDialog)
 #include "test_dungeoncolordialog.moc"

@@ -32,7 +32,7 @@ private slots:
     {
         Started t;
         t.s.doc.NewCancel = true;
-        NewMapForm form(t.s.doc);
+        NewMapDialogModel form(t.s.doc);
         QVERIFY(!t.s.doc.NewCancel);
         Form3 w(form, nullptr);
         QCOMPARE(w.windowTitle(), u"新規作成　…　マップサイズ入力"_s);
@@ -66,7 +66,7 @@ private slots:
     {
         Started t;
         t.s.doc.GridCol = 6;
-        ColorForm form(t.s);
+        ColorDialogModel form(t.s);
         Form2 w(form, nullptr);
         QCOMPARE(w.windowTitle(), u"色変更"_s);
         QCOMPARE(w.size(), QSize(295, 169));
@@ -115,7 +115,7 @@ private slots:
         t.s.doc.GridCol = 6;
         t.s.doc.LineCol = 7;
         t.s.doc.BackCol = 13;
-        ColorForm form(t.s);
+        ColorDialogModel form(t.s);
         Form2 w(form, nullptr);
         const QImage img = w.Picture1->grab().toImage();
         QCOMPARE(img.size(), QSize(61, 61));

@@ -11,7 +11,7 @@ using namespace tavro;
 using namespace tavro::test;
 using namespace Qt::StringLiterals;
 
-class TestForm1 : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -93,7 +93,7 @@ private slots:
         ScriptedDialogs dlg;
         Session s(dlg);
         Form1 w(s);
-        dlg.onForm<NewMapForm>([](NewMapForm &f) {
+        dlg.onForm<NewMapDialogModel>([](NewMapDialogModel &f) {
             f.Text1 = u"50"_s;
             f.Text2 = u"30"_s;
             f.Command1_Click();
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(label(5)->text(), u"35"_s);
 
         // A colour change recolours the shown rulers.
-        dlg.onForm<ColorForm>([](ColorForm &f) {
+        dlg.onForm<ColorDialogModel>([](ColorDialogModel &f) {
             if (setScrollValue(f.HScroll2, 7))
                 f.HScroll2_Change();
             f.Command1_Click();
@@ -183,6 +183,6 @@ private slots:
         QCOMPARE(seen, (QStringList{u"down 1 0 50,50"_s, u"up 1 0 50,50"_s, u"up 1 0 50,50"_s}));
     }
 };
-TAVRO_TEST(TestForm1)
+TAVRO_TEST(TestMainWindow)
 
 #include "test_mainwindow.moc"

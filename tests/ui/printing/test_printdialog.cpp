@@ -16,7 +16,7 @@ using namespace tavro;
 using namespace tavro::test;
 using namespace Qt::StringLiterals;
 
-class TestForm5 : public QObject
+class TestPrintDialog : public QObject
 {
     Q_OBJECT
 private slots:
@@ -28,7 +28,7 @@ private slots:
         s.doc.MapX = 40;
         s.doc.MapY = 30;
         s.doc.MapExists = true;
-        PrintForm f(s);
+        PrintDialogModel f(s);
         f.Form5_Load();
         Form5 w(f, nullptr);
         w.show();
@@ -100,5 +100,5 @@ private slots:
     }
 };
 
-TAVRO_TEST(TestForm5)
+TAVRO_TEST(TestPrintDialog)
 #include "test_printdialog.moc"

@@ -37,7 +37,7 @@ public:
         return MsgAnswer::Ok;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(ModalForm &) override {}
+    void showModal(DialogModel &) override {}
 };
 
 } // namespace
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     s.doc.GridCol = 1;
     s.doc.MapData(1, 1).FillCol = 10;
 
-    PrintForm form(s);
+    PrintDialogModel form(s);
     form.Form5_Load();
     form.TwipsPerPixelX = twipsPerPixel();
     form.TwipsPerPixelY = twipsPerPixel();
