@@ -20,7 +20,12 @@ public:
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(DialogModel &) override {}
+    void showNewMapDialog(NewMapDialogModel &) override {}
+    void showColorDialog(ColorDialogModel &) override {}
+    void showNoteStrip(NoteStripModel &) override {}
+    void showFileDialog(FileDialogModel &) override {}
+    void showDungeonColorDialog(DungeonColorDialogModel &) override {}
+    void showPrintDialog(PrintDialogModel &) override {}
 };
 
 inline int runBenchmarks(int argc, char **argv)

@@ -16,10 +16,9 @@ namespace {
 class YesDialogs : public tavro::bench::AnsweringDialogs
 {
 public:
-    void showModal(DialogModel &form) override
+    void showDungeonColorDialog(DungeonColorDialogModel &model) override
     {
-        if (auto *f = dynamic_cast<DungeonColorDialogModel *>(&form))
-            f->Command1_Click();
+        model.Command1_Click();
     }
 };
 

@@ -2,7 +2,10 @@
 
 // Each test executable holds one test class and ends with TAVRO_TEST(Class), its main: so the
 // command line (-functions, a function's name, -o) reaches that class alone. Tests run on the
-// offscreen platform unless QT_QPA_PLATFORM names another.
+// offscreen platform unless QT_QPA_PLATFORM names another. Every test class checks the scripted
+// dialogs in its cleanup() with checkDialogs().
+
+#include "scripteddialogs.h"
 
 #include <QObject>
 #include <QtTest>

@@ -9,7 +9,7 @@ namespace tavro {
 
 void NoteStripModel::Form7_Load()
 {
-    m_closed = false;
+    reopen();
     Text1 = m_session.doc.Notes(m_session.doc.NoteX, m_session.doc.NoteY);
 }
 
@@ -24,7 +24,7 @@ void NoteStripModel::Command1_Click()
         return;
     }
     m_session.doc.Notes(m_session.doc.NoteX, m_session.doc.NoteY) = Text1;
-    m_closed = true;
+    close();
 }
 
 } // namespace tavro

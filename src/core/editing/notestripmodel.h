@@ -25,8 +25,6 @@ public:
     void Form7_Load();
     // Stores the text as typed and closes the strip; a refused text leaves it open.
     void Command1_Click();
-    // True once OK has stored the note: the strip is unloaded.
-    bool closed() const { return m_closed; }
 
     // The strip's place relative to the main window's outer top-left corner, in twips.
     static constexpr int TopTwips = 7635;
@@ -34,7 +32,6 @@ public:
 
 private:
     Session &m_session;
-    bool m_closed = false;
 };
 
 } // namespace tavro

@@ -187,7 +187,7 @@ void enterNote(Session &s)
     d.NoteY = mapCellY(d);
     NoteStripModel form(s);
     form.Form7_Load();
-    s.dialogs.showModal(form);
+    s.dialogs.showNoteStrip(form);
 }
 
 // ---- drags ----

@@ -2,7 +2,7 @@
 
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
-#include "mainwindow/mainlogic.h"
+#include "session/view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,7 @@ void showFileForm(Session &s, int mode)
 {
     s.doc.FileMode = mode;
     FileDialogModel form(s);
-    s.dialogs.showModal(form);
+    s.dialogs.showFileDialog(form);
 }
 
 } // namespace

@@ -21,8 +21,6 @@ public:
     explicit FileDialogModel(Session &s);
 
     int mode() const { return m_mode; }
-    // The dialog has done its work or was cancelled; its window closes.
-    bool closed() const { return m_closed; }
 
     // Controls.
     QString Caption; // the dialog's caption
@@ -63,11 +61,9 @@ private:
     QString nameWithExt(const QString &ext) const;
     void refreshDirs();
     void refreshFiles();
-    void close() { m_closed = true; }
 
     Session &m_s;
     int m_mode = 0;
-    bool m_closed = false;
 };
 
 } // namespace tavro

@@ -12,7 +12,7 @@ void DungeonColorDialogModel::setBar(ScrollBarState &bar, int value, void (Dunge
 
 void DungeonColorDialogModel::Form6_Load()
 {
-    m_closed = false;
+    reopen();
     m_accepted = false;
     m_doc.DngColCancel = false;
 
@@ -55,13 +55,13 @@ void DungeonColorDialogModel::Command1_Click()
     m_doc.RoomCol = m_doc.RoomColTmp;
     m_doc.PassCol = m_doc.PassColTmp;
     m_accepted = true;
-    m_closed = true;
+    close();
 }
 
 void DungeonColorDialogModel::Command2_Click()
 {
     m_doc.DngColCancel = true;
-    m_closed = true;
+    close();
 }
 
 void DungeonColorDialogModel::moveBar(int bar, int value)

@@ -35,14 +35,11 @@ public:
     // The samples' fill colours (0xBBGGRR).
     qint32 Shape1 = 0, Shape2 = 0, Shape3 = 0;
 
-    // True once OK or Cancel has closed the dialog.
-    bool closed() const { return m_closed; }
     bool accepted() const { return m_accepted; }
 
 private:
     void setBar(ScrollBarState &bar, int value, void (DungeonColorDialogModel::*change)());
     MapDocument &m_doc;
-    bool m_closed = false;
     bool m_accepted = false;
 };
 

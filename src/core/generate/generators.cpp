@@ -52,7 +52,7 @@ void cave_mnu_Click(Session &s)
     {
         DungeonColorDialogModel form(s.doc);
         form.Form6_Load();
-        s.dialogs.showModal(form);
+        s.dialogs.showDungeonColorDialog(form);
         if (s.doc.DngColCancel || !form.accepted())
             return;
     }

@@ -223,7 +223,7 @@ void PrintDialogModel::message(const QString &text)
 
 void PrintDialogModel::Command2_Click()
 {
-    m_closed = true;
+    close();
 }
 
 void PrintDialogModel::Command1_Click(Printer &printer)
@@ -276,7 +276,7 @@ void PrintDialogModel::Command1_Click(Printer &printer)
         failed();
         return;
     }
-    m_closed = true;
+    close();
 }
 
 bool PrintDialogModel::preparePicture()

@@ -57,8 +57,6 @@ public:
     const PrintLayout &layout() const { return m_layout; }
     // The picture handed to the printer by the last job that got that far.
     const QImage &handOver() const { return m_handOver; }
-    // The dialog has closed (Cansel, or a print that went through).
-    bool closed() const { return m_closed; }
 
     // The start state, each time the dialog is shown.
     void Form5_Load();
@@ -108,7 +106,6 @@ private:
     Session &m_s;
     PrintLayout m_layout;
     QImage m_handOver;
-    bool m_closed = false;
 };
 
 } // namespace tavro

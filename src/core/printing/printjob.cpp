@@ -10,7 +10,7 @@ void print_mnu_Click(Session &s)
         return;
     PrintDialogModel form(s);
     form.Form5_Load();
-    s.dialogs.showModal(form);
+    s.dialogs.showPrintDialog(form);
 }
 
 } // namespace tavro

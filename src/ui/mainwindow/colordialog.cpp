@@ -116,12 +116,12 @@ Form2::Form2(ColorDialogModel &form, QWidget *parent) : QDialog(parent), m_form(
     wire(HScroll4, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change);
     connect(Command1, &QPushButton::clicked, this, [this] {
         m_form.Command1_Click();
-        if (m_form.Closed)
+        if (m_form.closed())
             accept();
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
         m_form.Command2_Click();
-        if (m_form.Closed)
+        if (m_form.closed())
             accept();
     });
 

@@ -2,7 +2,7 @@
 
 // The window of the colour dialog: a view over ColorDialogModel.
 
-#include "mainwindow/mainlogic.h"
+#include "mainwindow/colordialogmodel.h"
 
 #include <QDialog>
 

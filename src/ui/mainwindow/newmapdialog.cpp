@@ -55,12 +55,12 @@ Form3::Form3(NewMapDialogModel &form, QWidget *parent) : QDialog(parent), m_form
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString &t) { m_form.Text2 = t; });
     connect(Command1, &QPushButton::clicked, this, [this] {
         m_form.Command1_Click();
-        if (m_form.Closed)
+        if (m_form.closed())
             accept();
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
         m_form.Command2_Click();
-        if (m_form.Closed)
+        if (m_form.closed())
             accept();
     });
 

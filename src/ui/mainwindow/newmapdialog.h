@@ -2,7 +2,7 @@
 
 // The window of the map-size dialog: a view over NewMapDialogModel.
 
-#include "mainwindow/mainlogic.h"
+#include "mainwindow/newmapdialogmodel.h"
 
 #include <QDialog>
 

@@ -1,6 +1,12 @@
 #include "mainwindow/qtdialogs.h"
 
-#include "session/qtforms.h"
+#include "editing/notestrip.h"
+#include "files/filedialog.h"
+#include "generate/dungeoncolordialog.h"
+#include "mainwindow/colordialog.h"
+#include "mainwindow/newmapdialog.h"
+#include "printing/printdialog.h"
+#include "printing/printdialogmodel.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -41,14 +47,44 @@ QString QtDialogs::inputBox(const QString &prompt, const QString &title,
     return ok ? text : QString();
 }
 
-void QtDialogs::showModal(DialogModel &form)
+template<typename Window, typename Model>
+void QtDialogs::exec(Model &model)
 {
     refresh();
-    QWidget *p = m_parent;
-    if (execMainwindowForms(form, p) || execEditingForms(form, p) || execFilesForms(form, p)
-        || execGenerateForms(form, p) || execPrintingForms(form, p))
-        return;
-    qWarning("no window for this form");
+    Window window(model, m_parent);
+    // A dialog can be done before it is shown (the file dialog's start in a folder that is gone).
+    if (!model.closed())
+        window.exec();
+}
+
+void QtDialogs::showNewMapDialog(NewMapDialogModel &model)
+{
+    exec<Form3>(model);
+}
+
+void QtDialogs::showColorDialog(ColorDialogModel &model)
+{
+    exec<Form2>(model);
+}
+
+void QtDialogs::showNoteStrip(NoteStripModel &model)
+{
+    exec<Form7>(model);
+}
+
+void QtDialogs::showFileDialog(FileDialogModel &model)
+{
+    exec<Form4>(model);
+}
+
+void QtDialogs::showDungeonColorDialog(DungeonColorDialogModel &model)
+{
+    exec<Form6>(model);
+}
+
+void QtDialogs::showPrintDialog(PrintDialogModel &model)
+{
+    exec<Form5>(model);
 }
 
 } // namespace tavro

@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's Dialogs: Qt message boxes, the input box, and the windows of the modal forms.
+// The program's Dialogs: Qt message boxes, the input box, and the windows of the six dialogs.
 
 #include "session/dialogs.h"
 
@@ -25,9 +25,17 @@ public:
                      const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title,
                      const QString &defaultText) override;
-    void showModal(DialogModel &form) override;
+    void showNewMapDialog(NewMapDialogModel &model) override;
+    void showColorDialog(ColorDialogModel &model) override;
+    void showNoteStrip(NoteStripModel &model) override;
+    void showFileDialog(FileDialogModel &model) override;
+    void showDungeonColorDialog(DungeonColorDialogModel &model) override;
+    void showPrintDialog(PrintDialogModel &model) override;
 
 private:
+    // Brings the main window up to date, then shows the window over the model until it closes.
+    template<typename Window, typename Model>
+    void exec(Model &model);
     void refresh() const
     {
         if (m_beforeModal)

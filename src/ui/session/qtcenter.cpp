@@ -1,6 +1,6 @@
 #include "session/qtcenter.h"
 
-#include "mainwindow/mainlogic.h"
+#include "session/view.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -8,6 +8,8 @@ class TestMapDocument : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void unsetReadsAsZero()
     {
         MapDocument d;

@@ -48,6 +48,8 @@ class TestDrags : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void fillBandAndRelease_data()
     {
         QTest::addColumn<int>("button");

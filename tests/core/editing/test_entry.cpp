@@ -21,6 +21,8 @@ class TestEntry : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void cellText_data()
     {
         QTest::addColumn<QString>("old");

@@ -9,6 +9,8 @@ class TestPointer : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void guard_data()
     {
         QTest::addColumn<double>("x");

@@ -43,6 +43,8 @@ class TestTools : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void edgeTools_data()
     {
         QTest::addColumn<int>("tool");

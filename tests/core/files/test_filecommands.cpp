@@ -1,7 +1,7 @@
 #include "files/filecommands.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
-#include "mainwindow/mainlogic.h"
+#include "session/view.h"
 
 #include "filetestutil.h"
 #include "scripteddialogs.h"
@@ -53,6 +53,8 @@ class TestFileCommands : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void quickSave_data()
     {
         QTest::addColumn<bool>("hasName");

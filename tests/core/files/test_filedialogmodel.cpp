@@ -44,6 +44,8 @@ class TestFileDialogModel : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void opensByMode_data()
     {
         QTest::addColumn<int>("mode");

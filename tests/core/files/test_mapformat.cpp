@@ -25,6 +25,8 @@ class TestMapFormat : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void newMapSavedAtOnce()
     {
         MapDocument d;

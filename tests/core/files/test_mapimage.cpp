@@ -98,6 +98,8 @@ class TestMapImage : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void canvasGridAndRulers_data()
     {
         QTest::addColumn<int>("mx");
@@ -260,7 +262,9 @@ private slots:
         QVERIFY(writeBytes(f.path(u"Shot.bmp"_s), "old image"));
         QVERIFY(writeBytes(f.path(u"Shot.txt"_s), "old list"));
         f.dialogs.answers.push_back(MsgAnswer(answer));
-        f.dialogs.answers.push_back(MsgAnswer::Ok);
+        // The completion notice comes only after Yes.
+        if (MsgAnswer(answer) == MsgAnswer::Yes)
+            f.dialogs.answers.push_back(MsgAnswer::Ok);
         FileDialogModel form(f.s);
         form.Text1 = u"shot"_s;
         form.Command1_Click();

@@ -63,6 +63,8 @@ class TestBlockMaze : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void sizes_data()
     {
         QTest::addColumn<int>("mapX");

@@ -55,6 +55,8 @@ class TestCave : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void sizes_data()
     {
         QTest::addColumn<int>("mapX");

@@ -34,6 +34,8 @@ class TestGeneratorFrame : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void commands_data()
     {
         QTest::addColumn<Command>("command");

@@ -11,6 +11,8 @@ class TestLineMaze : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void sizes_data()
     {
         QTest::addColumn<int>("mapX");

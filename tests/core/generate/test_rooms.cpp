@@ -14,6 +14,8 @@ class TestRoomDungeons : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void roomCounts_data()
     {
         QTest::addColumn<int>("mapX");

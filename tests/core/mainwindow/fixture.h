@@ -2,7 +2,10 @@
 
 // A started session with scripted dialogs, and the few steps the tests repeat.
 
-#include "mainwindow/mainlogic.h"
+#include "mainwindow/colordialogmodel.h"
+#include "mainwindow/newmapdialogmodel.h"
+#include "mainwindow/startup.h"
+#include "session/view.h"
 #include "scripteddialogs.h"
 
 #include <QMap>

@@ -24,6 +24,8 @@ private:
     }
 
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void dialogOpensWithCommittedSettings()
     {
         Started t;
@@ -64,7 +66,7 @@ private slots:
             move(f, &ColorDialogModel::HScroll3, &ColorDialogModel::HScroll3_Change, 13);
             move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change, 6);
             f.Command1_Click();
-            QVERIFY(f.Closed);
+            QVERIFY(f.closed());
         });
         const qint64 before = t.s.drawCount;
         color_mnu_Click(t.s);
@@ -105,7 +107,7 @@ private slots:
             move(f, &ColorDialogModel::HScroll3, &ColorDialogModel::HScroll3_Change, 13);
             move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change, 6);
             f.Command2_Click();
-            QVERIFY(f.Closed);
+            QVERIFY(f.closed());
         });
         const qint64 before = t.s.drawCount;
         color_mnu_Click(t.s);

@@ -9,6 +9,8 @@ class TestNewMap : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void sizes_data()
     {
         QTest::addColumn<QString>("width");
@@ -109,7 +111,7 @@ private slots:
             f.Text1 = u"60"_s;
             f.Text2 = u"70"_s;
             f.Command2_Click();
-            QVERIFY(f.Closed);
+            QVERIFY(f.closed());
         });
         const qint64 before = t.s.drawCount;
         new_mnu_Click(t.s);

@@ -9,6 +9,8 @@ class TestScrolling : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void hundredColumnsAtTheRightEnd()
     {
         Started t;

@@ -9,6 +9,8 @@ class TestStartUp : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void stateAfterStart()
     {
         ScriptedDialogs dlg;

@@ -5,7 +5,7 @@
 //
 // TAVRO_WRITE_GOLDEN=1 writes the goldens anew (into this folder) instead of comparing.
 
-#include "mainwindow/mainlogic.h"
+#include "mainwindow/startup.h"
 #include "render/pictures.h"
 #include "render/tilesheet.h"
 
@@ -99,6 +99,8 @@ class TestStartupPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void sheetAsLoaded()
     {
         // Before any recolouring: the letter and line-art pairs still in pure blue.

@@ -27,6 +27,8 @@ class TestPrintDialogModel : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void printCommandWithoutMapDoesNothing()
     {
         ScriptedDialogs d;

@@ -48,6 +48,8 @@ class TestPrintJob : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void canvasOfTheBlock_data()
     {
         QTest::addColumn<int>("mapW");

@@ -50,6 +50,8 @@ class TestPrintRender : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void gridReachesTheFarGridLine()
     {
         Canvas c(20, 20);

@@ -47,6 +47,8 @@ class TestDrawScr : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void emptyMapShowsBackgroundAndGrid()
     {
         View v;

@@ -125,6 +125,8 @@ class TestFigures : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void edgeFigures_data()
     {
         QTest::addColumn<int>("code");

@@ -15,6 +15,8 @@ class TestFontWarmUp : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void startAndFinishInAnyOrder()
     {
         const QString family = QFontInfo(interfaceFont(9)).family();

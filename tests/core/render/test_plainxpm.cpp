@@ -26,6 +26,8 @@ class TestPlainXpm : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void matchesQtsReaderOnEveryAsset()
     {
         initAssets();

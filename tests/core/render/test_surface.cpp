@@ -28,6 +28,8 @@ class TestSurface : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void lineLeavesOutItsEndPoint_data()
     {
         QTest::addColumn<QPoint>("a");

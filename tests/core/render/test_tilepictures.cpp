@@ -7,6 +7,8 @@ class TestTilePictures : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void pairFiles_data()
     {
         QTest::addColumn<int>("pair");

@@ -88,6 +88,8 @@ class TestTileSheet : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void sizesOfTheStores()
     {
         Loaded l;

@@ -3,7 +3,7 @@
 #include "editing/notestrip.h"
 #include "editing/notestripmodel.h"
 #include "session/qtcenter.h"
-#include "session/qtforms.h"
+#include "mainwindow/qtdialogs.h"
 
 #include "testmain.h"
 
@@ -18,6 +18,8 @@ class TestNoteStrip : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     // The strip's window: borderless, laid over the main window's bottom, OK stores.
     void form7Window()
     {
@@ -45,7 +47,9 @@ private slots:
             if (w->isVisible())
                 w->done(QDialog::Rejected);
         });
-        QVERIFY(execEditingForms(form, &main));
+        QtDialogs dialogs;
+        dialogs.setParent(&main);
+        dialogs.showNoteStrip(form);
         QVERIFY(checked);
         QVERIFY(form.closed());
         QCOMPARE(f.d.Notes(4, 9), u"上\n下"_qs);

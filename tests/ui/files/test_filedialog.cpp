@@ -18,6 +18,8 @@ class TestFileDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void layoutAndEnter()
     {
         QTemporaryDir tmp;

@@ -13,6 +13,8 @@ class TestDungeonColorDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void layoutAndButtons()
     {
         MapDocument d;

@@ -28,6 +28,8 @@ private:
     }
 
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void newMapWindow()
     {
         Started t;
@@ -50,12 +52,12 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         w.close();
         QVERIFY(w.isVisible());
-        QVERIFY(!form.Closed);
+        QVERIFY(!form.closed());
 
         w.Text1->selectAll();
         QTest::keyClicks(w.Text1, u"45"_s);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
-        QVERIFY(form.Closed);
+        QVERIFY(form.closed());
         QVERIFY(!w.isVisible());
         QCOMPARE(t.s.doc.MapX, 45);
         QCOMPARE(t.s.doc.MapY, 20);

@@ -15,6 +15,8 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void rightAfterConstruction()
     {
         ScriptedDialogs dlg;

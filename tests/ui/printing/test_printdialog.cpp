@@ -20,6 +20,8 @@ class TestPrintDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     void windowIsAViewOverTheForm()
     {
         ScriptedDialogs d;

@@ -37,7 +37,12 @@ public:
         return MsgAnswer::Ok;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showModal(DialogModel &) override {}
+    void showNewMapDialog(NewMapDialogModel &) override {}
+    void showColorDialog(ColorDialogModel &) override {}
+    void showNoteStrip(NoteStripModel &) override {}
+    void showFileDialog(FileDialogModel &) override {}
+    void showDungeonColorDialog(DungeonColorDialogModel &) override {}
+    void showPrintDialog(PrintDialogModel &) override {}
 };
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "mainwindow/newmapdialogmodel.h"
+
+#include "session/view.h"
+
+#include <cmath>
+
+namespace tavro {
+
+NewMapDialogModel::NewMapDialogModel(MapDocument &doc) : m_doc(doc)
+{
+    m_doc.NewCancel = false;
+}
+
+bool NewMapDialogModel::validSize(double v)
+{
+    return v >= 20 && v <= 100 && v == std::floor(v);
+}
+
+void NewMapDialogModel::Command1_Click()
+{
+    const double w = Val(Text1);
+    const double h = Val(Text2);
+    if (validSize(w) && validSize(h)) {
+        m_doc.MapX = int(w);
+        m_doc.MapY = int(h);
+        m_doc.MapExists = true;
+    } else {
+        // A size that cannot be a map leaves an open map alone, as Cancel does, instead of
+        // clearing it at its old size.
+        m_doc.NewCancel = true;
+    }
+    close();
+}
+
+void NewMapDialogModel::Command2_Click()
+{
+    m_doc.NewCancel = true;
+    close();
+}
+
+void new_mnu_Click(Session &s)
+{
+    {
+        NewMapDialogModel form(s.doc);
+        s.dialogs.showNewMapDialog(form);
+    }
+    MapDocument &d = s.doc;
+    if (!d.MapExists || d.NewCancel)
+        return;
+    d.ClearMap(EdgeNone, 0);
+    ResetView(s);
+    s.form.Picture1.removePicture();
+    d.MapFileName.clear();
+    d.ClearNotes();
+    s.DrawScr();
+}
+
+} // namespace tavro

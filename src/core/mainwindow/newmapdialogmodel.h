@@ -1,0 +1,30 @@
+#pragma once
+
+#include "session/session.h"
+
+namespace tavro {
+
+void new_mnu_Click(Session &s);
+
+// The map-size dialog (Form3): two boxes that start at "20", OK and Cancel. It reports through
+// the document: OK with a valid size sets MapX, MapY and MapExists; Cancel, and OK with a size
+// that is not a whole number within 20..100, set NewCancel.
+class NewMapDialogModel : public DialogModel
+{
+public:
+    // Form3 Load (the window centres itself): NewCancel = false.
+    explicit NewMapDialogModel(MapDocument &doc);
+
+    QString Text1 = QStringLiteral("20"); // width
+    QString Text2 = QStringLiteral("20"); // height
+    void Command1_Click(); // OK
+    void Command2_Click(); // Cancel
+
+    // A size as the boxes read it: whole and within 20..100.
+    static bool validSize(double v);
+
+private:
+    MapDocument &m_doc;
+};
+
+} // namespace tavro
