@@ -8,7 +8,7 @@ TAVRO_BUILD="$TAVRO_ROOT/build"
 
 tavro_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
   libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool
