@@ -12,7 +12,7 @@ tavro_packages=(
   libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool
-  cups cups-client printer-driver-cups-pdf poppler-utils
+  cups cups-client cups-ipp-utils printer-driver-cups-pdf poppler-utils
   clang
 )
 

@@ -1,8 +1,6 @@
 #include "printing/qtprinter.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPdfWriter>
+#include "printing/pagedocument.h"
 
 #include <cups/cups.h>
 
@@ -15,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Resolution = 1200; // of the page document's coordinates, in dots per inch
 constexpr int ConnectTimeoutMs = 10000;
 
 // What the print system said of the last request, in Japanese for the common cases.
@@ -51,24 +48,6 @@ QString lastCupsReason()
 bool accepted(ipp_status_t status)
 {
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
-}
-
-// A monochrome page carries the picture in grey, as the printer would print it.
-QImage greyCopy(const QImage &picture)
-{
-    QImage grey(picture.size(), QImage::Format_RGB32);
-    if (grey.isNull())
-        return grey;
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(grey.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const int g = qGray(from[x]);
-            to[x] = qRgb(g, g, g);
-        }
-    }
-    return grey;
 }
 
 } // namespace
@@ -179,57 +158,36 @@ QSizeF QtPrinter::printableSizeMM() const
 
 bool QtPrinter::beginDocument()
 {
-    abortDocument();
     m_error.clear();
     m_document.clear();
-    m_buffer = std::make_unique<QBuffer>(&m_document);
-    m_buffer->open(QIODevice::WriteOnly);
-    m_writer = std::make_unique<QPdfWriter>(m_buffer.get());
-    m_writer->setTitle(u"Tavro"_s);
-    m_writer->setCreator(u"Tavro"_s);
-    m_writer->setResolution(Resolution);
-    // The whole page is the document's page; the printable area is kept by where we draw.
-    m_writer->setPageLayout(QPageLayout(m_pageSize, QPageLayout::Portrait, QMarginsF()));
-    if (!m_painter.begin(m_writer.get())) {
-        m_error = u"印刷する文書を作れませんでした。"_s;
-        abortDocument();
-        return false;
-    }
+    m_started = true;
     return true;
 }
 
 bool QtPrinter::printImage(const QImage &picture, double xMM, double yMM, double pixelWidthMM,
                            double pixelHeightMM, int zoomPercent)
 {
-    if (!m_painter.isActive())
+    if (!m_started)
         return false;
-    const QImage page = m_colour ? picture : greyCopy(picture);
-    if (page.isNull()) {
-        m_error = u"印刷する画像を作るメモリが足りません。"_s;
+    const double zoom = zoomPercent / 100.0;
+    const QRectF target(m_printable.left() + xMM, m_printable.top() + yMM,
+                        picture.width() * pixelWidthMM * zoom,
+                        picture.height() * pixelHeightMM * zoom);
+    m_document = pageDocument(m_pageSize, picture, target, m_colour);
+    if (m_document.isEmpty()) {
+        m_error = u"印刷する文書を作れませんでした。"_s;
         return false;
     }
-    const double dotsPerMM = Resolution / 25.4;
-    const double zoom = zoomPercent / 100.0;
-    const QRectF target((m_printable.left() + xMM) * dotsPerMM,
-                        (m_printable.top() + yMM) * dotsPerMM,
-                        picture.width() * pixelWidthMM * zoom * dotsPerMM,
-                        picture.height() * pixelHeightMM * zoom * dotsPerMM);
-    // Without this the PDF engine stores the picture as JPEG, which smears every sharp edge.
-    m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_painter.drawImage(target, page);
     return true;
 }
 
 bool QtPrinter::endDocument()
 {
-    if (!m_painter.isActive())
+    if (!m_started)
         return false;
-    const bool drawn = m_painter.end();
-    m_writer.reset();
-    m_buffer.reset();
+    m_started = false;
     const QByteArray document = std::exchange(m_document, QByteArray());
-    if (!drawn || document.isEmpty()) {
+    if (document.isEmpty()) {
         m_error = u"印刷する文書を作れませんでした。"_s;
         return false;
     }
@@ -297,10 +255,7 @@ bool QtPrinter::submit(const QByteArray &document)
 
 void QtPrinter::abortDocument()
 {
-    if (m_painter.isActive())
-        m_painter.end();
-    m_writer.reset();
-    m_buffer.reset();
+    m_started = false;
     m_document.clear();
 }
 

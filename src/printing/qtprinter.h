@@ -10,13 +10,9 @@
 
 #include <QByteArray>
 #include <QPageSize>
-#include <QPainter>
 #include <QRectF>
 
 #include <memory>
-
-class QBuffer;
-class QPdfWriter;
 
 namespace tavro {
 
@@ -59,10 +55,8 @@ private:
     int m_quality = 0;
     bool m_colour = false;
 
+    bool m_started = false;
     QByteArray m_document;
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QPdfWriter> m_writer;
-    QPainter m_painter;
     int m_jobId = 0;
     QString m_error;
 };
