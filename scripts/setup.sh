@@ -8,11 +8,11 @@ TAVRO_BUILD="$TAVRO_ROOT/build"
 
 tavro_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
   libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool
-  cups cups-client printer-driver-cups-pdf poppler-utils
+  cups cups-client cups-ipp-utils printer-driver-cups-pdf poppler-utils
   clang
 )
 

@@ -3,10 +3,12 @@
 #include "session/session.h"
 #include "printing/printer.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tavro {
 
@@ -65,7 +67,40 @@ int chosen(const ComboBoxState &c)
 
 } // namespace
 
-PrintDialogModel::PrintDialogModel(Session &s) : m_s(s) {}
+qint64 systemAvailableMemory()
+{
+    QFile file(u"/proc/meminfo"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith("MemAvailable:"))
+            continue;
+        const QList<QByteArray> words = line.simplified().split(' ');
+        bool ok = false;
+        const qint64 kB = words.size() >= 2 ? words.at(1).toLongLong(&ok) : 0;
+        return ok ? kB * 1024 : -1;
+    }
+    return -1;
+}
+
+PrintDialogModel::PrintDialogModel(Session &s) : AvailableMemory(systemAvailableMemory), m_s(s) {}
+
+qint64 PrintDialogModel::memoryNeeded(qint64 width, qint64 height, bool turned)
+{
+    // Per pixel: the canvas and the turned copy at 4 bytes each; the page document holds a grey
+    // copy for monochrome (4), the picture's colour and alpha planes (3 + 1) and their
+    // compressed form (up to 3), with a byte to spare for the document around it.
+    constexpr qint64 Canvas = 4;
+    constexpr qint64 PageDocument = 4 + 3 + 1 + 3 + 1;
+    return width * height * (Canvas + (turned ? Canvas : 0) + PageDocument);
+}
+
+bool PrintDialogModel::canvasFits(qint64 width, qint64 height, bool turned) const
+{
+    const qint64 available = AvailableMemory ? AvailableMemory() : -1;
+    return available < 0 || memoryNeeded(width, height, turned) <= available;
+}
 
 void PrintDialogModel::Form5_Load()
 {
@@ -326,7 +361,10 @@ bool PrintDialogModel::preparePicture()
         message(u"印刷する画像が大きすぎて作れません（%1 × %2 ピクセル）。範囲を狭くするか、"
                 u"拡大印刷の大きさを小さくしてください。"_s.arg(W).arg(H));
     };
-    if (W <= 0 || H <= 0 || W * H > MaxCanvasPixels) {
+    const int paper = chosen(Combo1);
+    const bool turned = paper == 2 || paper == 3;
+    if (W <= 0 || H <= 0 || W > std::numeric_limits<int>::max()
+        || H > std::numeric_limits<int>::max() || !canvasFits(W, H, turned)) {
         tooLarge();
         return false;
     }
@@ -342,15 +380,14 @@ bool PrintDialogModel::preparePicture()
     }
     renderPrint(doc, m_s.form.TileSheet(), Picture1, l, chosen(Combo5));
 
-    const int paper = chosen(Combo1);
-    if (paper == 2 || paper == 3) {
-        const QImage turned = turnClockwise(Picture1.image());
-        if (turned.isNull()) {
+    if (turned) {
+        const QImage quarter = turnClockwise(Picture1.image());
+        if (quarter.isNull()) {
             tooLarge();
             return false;
         }
         Picture2.setBackColor(back);
-        Picture2.setImage(turned);
+        Picture2.setImage(quarter);
         m_handOver = Picture2.image();
     } else {
         m_handOver = Picture1.image();

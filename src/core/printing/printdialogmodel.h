@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace tavro {
 
 class Printer;
@@ -29,6 +31,9 @@ struct RangeBoxState
     QString Text;
     bool Enabled = false;
 };
+
+// The memory the system can give without swapping (MemAvailable), in bytes; -1 when unknown.
+qint64 systemAvailableMemory();
 
 class PrintDialogModel : public DialogModel
 {
@@ -95,8 +100,14 @@ public:
     // The fit zoom for a picture of the hand-over's size on a printable area (mm).
     int fitZoom(double printableWidthMM, double printableHeightMM) const;
 
-    // The largest canvas the job allocates, in pixels.
-    static constexpr qint64 MaxCanvasPixels = qint64(64) * 1024 * 1024;
+    // The memory the job may take, in bytes; below 0 when the system does not say. The system's
+    // figure unless set otherwise.
+    std::function<qint64()> AvailableMemory;
+    // The bytes a job needs for a canvas of width x height pixels: the canvas, its turned copy
+    // when turned, and the page document that carries the picture to the printer.
+    static qint64 memoryNeeded(qint64 width, qint64 height, bool turned);
+    // Whether such a canvas fits in the memory available now.
+    bool canvasFits(qint64 width, qint64 height, bool turned) const;
 
 private:
     void fallBack(ComboBoxState &c);

@@ -1,119 +1,262 @@
 #include "printing/qtprinter.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinterInfo>
+#include "printing/pagedocument.h"
+
+#include <cups/cups.h>
+
+#include <cmath>
+#include <utility>
 
 namespace tavro {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int ConnectTimeoutMs = 10000;
+
+// What the print system said of the last request, in Japanese for the common cases.
+QString lastCupsReason()
+{
+    switch (cupsLastError()) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+        return u"プリンタが印刷ジョブを受け付けていません"_s;
+    case IPP_STATUS_ERROR_NOT_FOUND:
+    case IPP_STATUS_ERROR_GONE:
+        return u"プリンタが見つかりません"_s;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+        return u"このユーザーにはこのプリンタで印刷する権限がありません"_s;
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        return u"プリンタがこの文書の形式を受け付けません"_s;
+    case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
+        return u"プリンタが印刷の設定を受け付けません"_s;
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+        return u"プリンタが混み合っています"_s;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return u"印刷システムに接続できません"_s;
+    default:
+        break;
+    }
+    const QString text = QString::fromUtf8(cupsLastErrorString());
+    return text.isEmpty() ? u"印刷システムからの応答がありません"_s : text;
+}
+
+bool accepted(ipp_status_t status)
+{
+    return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+} // namespace
+
+struct QtPrinter::Destination
+{
+    cups_dest_t *dest = nullptr;
+    http_t *http = nullptr;
+    cups_dinfo_t *info = nullptr;
+    char resource[1024] = {};
+
+    ~Destination()
+    {
+        if (info)
+            cupsFreeDestInfo(info);
+        if (http)
+            httpClose(http);
+        if (dest)
+            cupsFreeDests(1, dest);
+    }
+    QString name() const { return QString::fromUtf8(dest->name); }
+};
+
 QtPrinter::QtPrinter()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull())
-        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest)
+        return;
+    m_dest = std::make_unique<Destination>();
+    m_dest->dest = dest;
+    m_dest->http = cupsConnectDest(dest, CUPS_DEST_FLAGS_NONE, ConnectTimeoutMs, nullptr,
+                                   m_dest->resource, sizeof m_dest->resource, nullptr, nullptr);
+    if (m_dest->http)
+        m_dest->info = cupsCopyDestInfo(m_dest->http, dest);
 }
 
 QtPrinter::~QtPrinter()
 {
-    if (m_painter.isActive())
-        m_painter.end();
+    abortDocument();
 }
 
 bool QtPrinter::available() const
 {
-    return m_printer && m_printer->isValid();
+    return m_dest && m_dest->http && m_dest->info;
 }
 
 bool QtPrinter::setPaperSize(int code)
 {
     QPageSize::PageSizeId id;
+    const char *media;
     switch (code) {
-    case 9: id = QPageSize::A4; break;
-    case 13: id = QPageSize::JisB5; break;
+    case 9: id = QPageSize::A4; media = "iso_a4_210x297mm"; break;
+    case 13: id = QPageSize::JisB5; media = "jis_b5_182x257mm"; break;
     default: return false;
     }
-    if (!m_printer->setPageSize(QPageSize(id)))
+    if (!available())
         return false;
-    return m_printer->pageLayout().pageSize().isEquivalentTo(QPageSize(id));
+    const QPageSize page(id);
+    const QSizeF sizeMM = page.size(QPageSize::Millimeter);
+    cups_size_t size{};
+    if (!cupsGetDestMediaByName(m_dest->http, m_dest->dest, m_dest->info, media,
+                                CUPS_MEDIA_FLAGS_DEFAULT, &size))
+        return false;
+    // The destination may answer with the nearest size it has; that is another paper.
+    if (std::abs(size.width / 100.0 - sizeMM.width()) > 1.0
+        || std::abs(size.length / 100.0 - sizeMM.height()) > 1.0)
+        return false;
+    m_pageSize = page;
+    m_media = QByteArray(size.media);
+    m_printable = QRectF(size.left / 100.0, size.top / 100.0,
+                         sizeMM.width() - (size.left + size.right) / 100.0,
+                         sizeMM.height() - (size.top + size.bottom) / 100.0);
+    return true;
 }
 
-int QtPrinter::resolutionFor(int qualityCode)
+int QtPrinter::ippQualityFor(int qualityCode)
 {
     switch (qualityCode) {
-    case -1: return 150;
-    case -2: return 300;
-    case -3: return 600;
-    default: return 1200;
+    case -1: return IPP_QUALITY_DRAFT;
+    case -2:
+    case -3: return IPP_QUALITY_NORMAL;
+    case -4: return IPP_QUALITY_HIGH;
+    default: return 0;
     }
 }
 
 bool QtPrinter::setPrintQuality(int code)
 {
-    if (code < -4 || code > -1)
+    const int quality = ippQualityFor(code);
+    if (quality == 0)
         return false;
-    const int dpi = resolutionFor(code);
-    m_printer->setResolution(dpi);
-    return m_printer->resolution() == dpi;
+    m_quality = quality;
+    return true;
 }
 
 bool QtPrinter::setColorMode(int code)
 {
-    const QPrinter::ColorMode mode = code == 2 ? QPrinter::Color : QPrinter::GrayScale;
-    m_printer->setColorMode(mode);
-    return m_printer->colorMode() == mode;
+    if (code != 1 && code != 2)
+        return false;
+    m_colour = code == 2;
+    return true;
 }
 
 QSizeF QtPrinter::printableSizeMM() const
 {
-    return m_printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    return m_printable.size();
 }
 
 bool QtPrinter::beginDocument()
 {
     m_error.clear();
-    m_printer->setDocName(u"Tavro"_s);
-    if (!m_painter.begin(m_printer.get())) {
-        m_error = u"プリンタに接続できません（%1）。"_s.arg(m_printer->printerName());
-        return false;
-    }
+    m_document.clear();
+    m_started = true;
     return true;
 }
 
 bool QtPrinter::printImage(const QImage &picture, double xMM, double yMM, double pixelWidthMM,
                            double pixelHeightMM, int zoomPercent)
 {
-    if (!m_painter.isActive())
+    if (!m_started)
         return false;
-    // The painter's origin is the top-left corner of the printable area, in device dots.
-    const double dotsPerMM = m_printer->resolution() / 25.4;
     const double zoom = zoomPercent / 100.0;
-    const QRectF target(xMM * dotsPerMM, yMM * dotsPerMM,
-                        picture.width() * pixelWidthMM * zoom * dotsPerMM,
-                        picture.height() * pixelHeightMM * zoom * dotsPerMM);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_painter.drawImage(target, picture);
+    const QRectF target(m_printable.left() + xMM, m_printable.top() + yMM,
+                        picture.width() * pixelWidthMM * zoom,
+                        picture.height() * pixelHeightMM * zoom);
+    m_document = pageDocument(m_pageSize, picture, target, m_colour);
+    if (m_document.isEmpty()) {
+        m_error = u"印刷する文書を作れませんでした。"_s;
+        return false;
+    }
     return true;
 }
 
 bool QtPrinter::endDocument()
 {
-    if (!m_painter.isActive())
+    if (!m_started)
         return false;
-    if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
-        m_error = u"印刷ジョブを送れませんでした（%1）。"_s.arg(m_printer->printerName());
+    m_started = false;
+    const QByteArray document = std::exchange(m_document, QByteArray());
+    if (document.isEmpty()) {
+        m_error = u"印刷する文書を作れませんでした。"_s;
         return false;
     }
+    return submit(document);
+}
+
+bool QtPrinter::submit(const QByteArray &document)
+{
+    cups_dest_t *dest = m_dest->dest;
+    http_t *http = m_dest->http;
+    cups_dinfo_t *info = m_dest->info;
+    const auto refused = [&](const QString &why) {
+        m_error = u"%1（プリンタ「%2」）。"_s.arg(why, m_dest->name());
+        return false;
+    };
+
+    cups_option_t *options = nullptr;
+    int count = 0;
+    count = cupsAddOption("media", m_media.constData(), count, &options);
+    count = cupsAddOption("print-quality", QByteArray::number(m_quality).constData(), count,
+                          &options);
+    count = cupsAddOption("print-color-mode", m_colour ? "color" : "monochrome", count,
+                          &options);
+    int job = 0;
+    const ipp_status_t created = cupsCreateDestJob(http, dest, info, &job, "Tavro", count,
+                                                   options);
+    cupsFreeOptions(count, options);
+    if (!accepted(created) || job <= 0)
+        return refused(lastCupsReason());
+
+    const auto cancel = [&](const QString &why) {
+        cupsCancelDestJob(http, dest, job);
+        return refused(why);
+    };
+    if (cupsStartDestDocument(http, dest, info, job, "Tavro", CUPS_FORMAT_PDF, 0, nullptr, 1)
+        != HTTP_STATUS_CONTINUE)
+        return cancel(lastCupsReason());
+    if (cupsWriteRequestData(http, document.constData(), size_t(document.size()))
+        != HTTP_STATUS_CONTINUE) {
+        cupsFinishDestDocument(http, dest, info);
+        return cancel(lastCupsReason());
+    }
+    if (!accepted(cupsFinishDestDocument(http, dest, info)))
+        return cancel(lastCupsReason());
+
+    // A job the print system took in may still be stopped at once, before anything prints.
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const char *uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 uri ? uri : "ipp://localhost/");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "job-state");
+    ipp_t *response = cupsDoRequest(http, request, m_dest->resource);
+    ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    const int jobState = state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
+    ippDelete(response);
+    if (jobState == IPP_JSTATE_CANCELED || jobState == IPP_JSTATE_ABORTED)
+        return refused(u"印刷ジョブが中止されました"_s);
+    m_jobId = job;
     return true;
 }
 
 void QtPrinter::abortDocument()
 {
-    if (m_painter.isActive()) {
-        m_printer->abort();
-        m_painter.end();
-    }
+    m_started = false;
+    m_document.clear();
 }
 
 } // namespace tavro

@@ -16,6 +16,7 @@ public:
     int refusePaper = 0; // a paper code the printer refuses
     bool refuseQuality = false;
     bool refuseColor = false;
+    bool refuseJob = false; // the print system does not take the page
     QSizeF area{190.0, 277.0};
 
     QStringList calls;
@@ -65,8 +66,14 @@ public:
     bool endDocument() override
     {
         calls << QStringLiteral("end");
+        if (refuseJob)
+            return false;
         ++pages;
         return true;
+    }
+    QString errorString() const override
+    {
+        return refuseJob ? QStringLiteral("プリンタが印刷ジョブを受け付けていません。") : QString();
     }
     void abortDocument() override { calls << QStringLiteral("abort"); }
 };

@@ -276,26 +276,90 @@ private slots:
         QCOMPARE(t.f.Combo5.ListIndex, 2);
     }
 
-    void canvasTooLargeIsRefusedBeforeAllocating()
+    // The canvas is refused by what the job needs against what the system can give, never by
+    // its size alone: the largest print there is fits a machine with room to spare.
+    void canvasIsRefusedByTheMemoryItNeeds_data()
     {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<bool>("fits");
+        const qint64 side = 18540; // 100 x 100 cells at 5 cm
+        const qint64 straight = PrintDialogModel::memoryNeeded(side, side, false);
+        const qint64 turned = PrintDialogModel::memoryNeeded(side, side, true);
+        QVERIFY(straight >= side * side * 12); // the canvas, the page's picture and its packing
+        QVERIFY(turned >= straight + side * side * 4);
+        QTest::newRow("plenty") << 2 << qint64(64) << true;
+        QTest::newRow("4 GB") << 0 << qint64(4) << false;
+        QTest::newRow("exactly enough") << 0 << straight << true;
+        QTest::newRow("one byte short") << 0 << straight - 1 << false;
+        QTest::newRow("enough unless turned") << 2 << straight << false;
+        QTest::newRow("enough turned") << 3 << turned << true;
+    }
+
+    void canvasIsRefusedByTheMemoryItNeeds()
+    {
+        QFETCH(int, paper);
+        QFETCH(qint64, available);
+        QFETCH(bool, fits);
+        const qint64 bytes = available < 1024 ? available << 30 : available;
         Fixture t(100, 100);
-        t.f.chooseEntry(4, 4); // 5 cm: 18540 pixels a side
-        t.f.chooseEntry(1, 2);
+        t.f.AvailableMemory = [bytes]() { return bytes; };
+        QCOMPARE(t.f.canvasFits(18540, 18540, paper >= 2), fits);
+        if (fits)
+            return; // printing it for real takes gigabytes: the decision is what is tested
+        t.f.chooseEntry(4, 4);
+        t.f.chooseEntry(1, paper);
         t.f.Command1_Click(t.printer);
         QCOMPARE(t.d.messages.size(), std::size_t(1));
         QVERIFY(t.d.messages[0].prompt.contains(u"18540"_s));
-        QVERIFY(t.f.Picture1.width() * qint64(t.f.Picture1.height()) <= PrintDialogModel::MaxCanvasPixels);
-        QVERIFY(t.f.Picture1.width() < 18540);
+        QVERIFY(t.f.Picture1.width() < 18540); // refused before allocating
         QVERIFY(!t.printer.calls.contains(u"begin"_s));
         QVERIFY(!t.f.closed());
         QCOMPARE(t.f.Combo4.ListIndex, 4);
-        QCOMPARE(t.f.Combo1.ListIndex, 2);
+        QCOMPARE(t.f.Combo1.ListIndex, paper);
 
         // The same dialog prints once a smaller size is chosen.
-        t.f.chooseEntry(4, 1);
+        t.f.chooseEntry(4, 0);
         t.f.Command1_Click(t.printer);
         QCOMPARE(t.d.messages.size(), std::size_t(1));
-        QCOMPARE(t.printer.picture.size(), QSize(3740, 3740));
+        QCOMPARE(t.printer.picture.size(), QSize(2040, 2040));
+        QVERIFY(t.f.closed());
+    }
+
+    // The figure comes from the system; a small print fits in it.
+    void availableMemoryIsTheSystemsFigure()
+    {
+        const qint64 available = systemAvailableMemory();
+        QVERIFY(available > 0);
+        Fixture t(100, 100);
+        QVERIFY(t.f.canvasFits(2040, 2040, true));
+        QVERIFY(t.f.canvasFits(2040, 2040, false));
+        t.f.AvailableMemory = []() { return qint64(-1); }; // the system does not say
+        QVERIFY(t.f.canvasFits(18540, 18540, true));
+    }
+
+    void jobTheSystemRefusesKeepsTheDialog()
+    {
+        Fixture t(20, 20);
+        t.printer.refuseJob = true;
+        t.f.chooseEntry(2, 0);
+        t.f.chooseEntry(3, 0);
+        t.f.Check1 = true;
+        t.f.Command1_Click(t.printer);
+        QCOMPARE(t.d.messages.size(), std::size_t(1));
+        QCOMPARE(t.d.messages[0].prompt,
+                 u"印刷できませんでした。\rプリンタが印刷ジョブを受け付けていません。"_s);
+        QCOMPARE(t.d.messages[0].title, u"Tavro"_s);
+        QCOMPARE(t.printer.pages, 0);
+        QVERIFY(!t.f.closed());
+        QCOMPARE(t.f.Combo2.ListIndex, 0);
+        QCOMPARE(t.f.Combo3.ListIndex, 0);
+        QVERIFY(t.f.Check1);
+
+        // Asked again once the system takes jobs, the same dialog prints.
+        t.printer.refuseJob = false;
+        t.f.Command1_Click(t.printer);
+        QCOMPARE(t.printer.pages, 1);
         QVERIFY(t.f.closed());
     }
 

@@ -1,27 +1,41 @@
 #!/usr/bin/env bash
-# Prints a small map through the real print job on the default printer, a CUPS queue that
-# writes PDF files, and checks each page that arrives: exactly one page, the paper asked for,
-# and the picture at 10 mm from the printable area's corner at its natural or fitted size.
-# Exits 77 when CUPS cannot be set up here.
+# Prints a small map through the real print job into CUPS queues of this run's own, named to the
+# program only through LPDEST and PRINTER (the machine's default printer is left alone), and
+# checks what the print system received: the job's quality, colour and paper options, the page
+# document with the picture unchanged in it, and each page that arrives at the cups-pdf printer:
+# exactly one page, the paper asked for, and the picture at 10 mm from the printable area's corner
+# at its natural or fitted size. A queue that refuses jobs must give the print-failure message.
+# Exits 77 when CUPS cannot be set up here, except on CI (CI=true), where that fails.
 set -u
 
-skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
+skip() {
+  [ "${CI:-}" = "true" ] && fail "$* (printing must be tested on CI)"
+  echo "SKIP: $*"
+  exit 77
+}
 
 build=${TAVRO_BUILD_DIR:-$PWD}
 prog="$build/tests/tavro_printtest"
 [ -x "$prog" ] || fail "$prog is not built"
-for tool in cupsd lpadmin lpinfo lpstat pdfinfo pdftoppm awk getent; do
+for tool in cupsd lpadmin lpinfo lpstat cupsreject ipptool pdfinfo pdftoppm pdfimages awk getent; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 [ "$(id -u)" -eq 0 ] || skip "setting up a print queue needs root"
 
 work=$(mktemp -d)
+queue="tavro_test_$$_$(date +%s%N | tail -c 7)"
+refusing="${queue}_refusing"
 started=""
 cleanup() {
+  lpadmin -x "$queue" 2>/dev/null
+  lpadmin -x "$refusing" 2>/dev/null
   if [ -n "$started" ]; then
-    kill "$started" 2>/dev/null
-    wait "$started" 2>/dev/null
+    # Another run of this test may be printing through the scheduler this one started.
+    if ! lpstat -v 2>/dev/null | grep -q "tavro_test_"; then
+      kill "$started" 2>/dev/null
+      wait "$started" 2>/dev/null
+    fi
   fi
   rm -rf "$work"
 }
@@ -35,17 +49,25 @@ if ! running; then
   for _ in $(seq 50); do running && break; sleep 0.2; done
   running || skip "cupsd does not start: $(cat "$work/cupsd.log")"
 fi
+default_before=$(lpstat -d 2>&1)
 
-lpinfo -v 2>/dev/null | grep -q "cups-pdf" || skip "the cups-pdf backend is missing"
+lpinfo --include-schemes cups-pdf -v 2>/dev/null | grep -q "cups-pdf" || skip "the cups-pdf backend is missing"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-if [ -f "$ppd" ]; then
-  lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null || skip "lpadmin refuses the queue"
-else
+model=""
+if [ ! -f "$ppd" ]; then
   model=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf/ {print $1; exit}')
   [ -n "$model" ] || skip "no cups-pdf PPD"
-  lpadmin -p PDF -E -v cups-pdf:/ -m "$model" 2>/dev/null || skip "lpadmin refuses the queue"
 fi
-lpadmin -d PDF || skip "cannot make PDF the default printer"
+make_queue() {
+  if [ -n "$model" ]; then
+    lpadmin -p "$1" -E -v cups-pdf:/ -m "$model" 2>/dev/null
+  else
+    lpadmin -p "$1" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null
+  fi
+}
+make_queue "$queue" || skip "lpadmin refuses the queue $queue"
+make_queue "$refusing" || skip "lpadmin refuses the queue $refusing"
+cupsreject "$refusing" || skip "cannot make $refusing refuse jobs"
 
 # Where cups-pdf puts the files of this user (and of anonymous jobs).
 home=$(getent passwd "$(id -un)" | cut -d: -f6)
@@ -55,27 +77,79 @@ out=${out:-'${HOME}/PDF'}
 out=${out//'${HOME}'/$home}
 anon=$(awk '$1 == "AnonDirName" {print $2}' "$conf" 2>/dev/null | tail -n 1)
 anon=${anon:-/var/spool/cups-pdf/ANONYMOUS}
+spool=$(awk '$1 == "RequestRoot" {print $2}' /etc/cups/cups-files.conf 2>/dev/null | tail -n 1)
+spool=${spool:-/var/spool/cups}
 
-# Runs one job; sets $pdf to the page that arrived and $info to what the program reported.
+# The job's attributes as the print system keeps them: "state quality colour media".
+cat >"$work/job.test" <<'EOF'
+{
+  NAME "the job's attributes"
+  OPERATION Get-Job-Attributes
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language en
+  ATTR uri printer-uri $uri
+  ATTR integer job-id $job
+  ATTR name requesting-user-name $user
+  ATTR keyword requested-attributes all
+  STATUS successful-ok
+  DISPLAY job-state
+  DISPLAY print-quality
+  DISPLAY print-color-mode
+  DISPLAY media
+}
+EOF
+job_attributes() {
+  ipptool -c -d "job=$1" "ipp://localhost/printers/$queue" "$work/job.test" 2>/dev/null |
+    awk -F, 'NR == 2 {print $1, $2, $3, $4}'
+}
+
+field() { echo "$info" | awk -v k="$1" -v n="${2:-1}" '{for (i = 1; i <= NF; i++) if ($i == k) print $(i + n)}'; }
+
+# Runs one job on the test queue and waits until it has printed; sets $info to what the
+# program reported, $job to the job's number, $attrs to its attributes and $pdf to the page that
+# arrived.
 print_page() {
-  local marker="$work/marker.$1" i
+  local marker="$work/marker" i state
   touch "$marker"
   sleep 1
-  info=$("$prog" --print-test "$@" 2>"$work/stderr") || fail "print job failed: $(cat "$work/stderr")"
-  pdf=""
+  info=$(LPDEST="$queue" PRINTER="$queue" "$prog" --print-test "$@" --picture "$work/picture.png" \
+    2>"$work/stderr") || fail "print job $* failed: $(cat "$work/stderr")"
+  job=$(field job)
+  [ -n "$job" ] && [ "$job" -gt 0 ] || fail "no job number in: $info"
   for i in $(seq 120); do
-    pdf=$(find "$out" "$anon" -maxdepth 1 -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1)
-    if [ -n "$pdf" ] && [ -z "$(lpstat -o PDF 2>/dev/null)" ]; then
-      break
-    fi
+    attrs=$(job_attributes "$job")
+    state=${attrs%% *}
+    case "$state" in
+      completed) break ;;
+      aborted|canceled) fail "job $job $state: $attrs" ;;
+    esac
+    sleep 0.5
+  done
+  [ "$state" = completed ] || fail "job $job did not complete: $attrs"
+  pdf=""
+  for i in $(seq 40); do
+    pdf=$(find "$out" "$anon" -maxdepth 1 -name "*job_${job}.pdf" 2>/dev/null | head -n 1)
+    [ -n "$pdf" ] || pdf=$(find "$out" "$anon" -maxdepth 1 -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1)
+    [ -n "$pdf" ] && break
     sleep 0.5
   done
   [ -n "$pdf" ] || fail "no PDF arrived in $out or $anon"
   sleep 0.5
-  echo "job $*: $info -> $pdf"
+  echo "job $*: $info -> $attrs -> $pdf"
 }
 
-field() { echo "$info" | awk -v k="$1" -v n="${2:-1}" '{for (i = 1; i <= NF; i++) if ($i == k) print $(i + n)}'; }
+# The job's print quality, colour mode and the start of its paper name.
+check_options() {
+  local quality colour media
+  read -r _ quality colour media <<<"$attrs"
+  [ "$quality" = "$1" ] || fail "job $job: print-quality $quality, expected $1"
+  [ "$colour" = "$2" ] || fail "job $job: print-color-mode $colour, expected $2"
+  case "$media" in
+    *"$3"*) ;;
+    *) fail "job $job: media $media, expected $3" ;;
+  esac
+}
 
 # One page of the paper size (mm), within the rounding of the PPD.
 check_page() {
@@ -132,20 +206,55 @@ check_picture() {
   fi
 }
 
-# B5 (JIS), the picture turned: 440 x 640 pixels at its natural size.
-print_page 3
+# The page document the print system was given holds the picture losslessly, pixel for pixel
+# (the printer's own PDF is drawn anew by Ghostscript, so only the spooled document tells).
+check_document() {
+  local doc list
+  doc=$(printf '%s/d%05d-001' "$spool" "$job")
+  [ -f "$doc" ] || fail "the spooled document $doc of job $job is missing"
+  list=$(pdfimages -list "$doc" | awk 'NR > 2 {print $4 "x" $5, $6, $9}')
+  [ "$list" = "$(field picture 1)x$(field picture 2) rgb image" ] ||
+    fail "job $job carries the images: ${list:-none}, expected one lossless rgb picture"
+  pdfimages -png "$doc" "$work/sent" || fail "pdfimages failed on $doc"
+  "$prog" --same "$work/sent-000.png" "$work/picture.png" 2>"$work/stderr" ||
+    fail "the picture in job $job differs from the canvas: $(cat "$work/stderr")"
+}
+
+# B5 (JIS), the picture turned: 440 x 640 pixels at its natural size; draft quality.
+print_page 3 --quality 0
+check_options draft color 182
 check_page 182 257
 [ "$(field picture 1) $(field picture 2)" = "440 640" ] || fail "turned picture $(field picture 1) x $(field picture 2)"
 check_picture
 rm -f "$pdf"
 
-# A4 fitted to the paper: the picture spans the printable width less 20 mm.
+# A4 fitted to the paper: the picture spans the printable width less 20 mm; high quality (the
+# default), and the picture arrives exactly as drawn.
 print_page 0 --fit
+check_options high color iso_a4_210x297mm
 check_page 210 297
 [ "$(field picture 1) $(field picture 2)" = "640 440" ] || fail "picture $(field picture 1) x $(field picture 2)"
 [ "$(field zoom)" -gt 100 ] || fail "fit zoom $(field zoom)"
 check_picture
+check_document
 rm -f "$pdf"
 
+# Low and medium meet at IPP's normal quality; monochrome goes as such.
+for quality in 1 2; do
+  print_page 0 --quality "$quality" --mono
+  check_options normal monochrome iso_a4_210x297mm
+  check_page 210 297
+  rm -f "$pdf"
+done
+
+# A queue that refuses jobs: the print-failure message, and no job.
+if LPDEST="$refusing" PRINTER="$refusing" "$prog" --print-test 0 >/dev/null 2>"$work/stderr"; then
+  fail "a job on a queue that refuses jobs was reported as printed"
+fi
+grep -q "印刷できませんでした。.*プリンタが印刷ジョブを受け付けていません" "$work/stderr" ||
+  fail "no print-failure message for a refused job: $(cat "$work/stderr")"
+[ -z "$(lpstat -W all -o "$refusing" 2>/dev/null)" ] || fail "the refusing queue holds a job"
+
+[ "$(lpstat -d 2>&1)" = "$default_before" ] || fail "the default printer changed: $(lpstat -d 2>&1)"
 echo "OK"
 exit 0
