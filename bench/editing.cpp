@@ -18,7 +18,7 @@ void fillWorstCase(Session &s)
     MapDocument &d = s.doc;
     d.StartUp();
     loadPictures(s.form);
-    RecolorTiles(d, s.form);
+    RecolorTiles(d, s.form.Tiles);
     d.MapX = d.MapY = 20;
     d.ViewX = d.ViewY = 1;
     d.MapExists = true;

@@ -19,7 +19,7 @@ static void BM_RecolorTiles(benchmark::State &state)
     int k = 0;
     for (auto _ : state) {
         doc.FontCol = 6 + (k++ & 1);
-        RecolorTiles(doc, form);
+        RecolorTiles(doc, form.Tiles);
         benchmark::DoNotOptimize(form.Picture6.pixel(0, 0));
     }
 }

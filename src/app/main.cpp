@@ -1,15 +1,12 @@
 #include "mainwindow/qtdialogs.h"
 #include "mainwindow/mainwindow.h"
 #include "session/session.h"
-#include "render/fontwarmup.h"
 #include "render/surface.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    // The font configuration is read while the application object is set up.
-    tavro::startFontWarmUp();
     // The menu bar belongs to the window, above its client area, also on desktops that offer a
     // global one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

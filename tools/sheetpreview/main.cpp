@@ -182,7 +182,7 @@ int main(int argc, char **argv)
 
     MapDocument doc;
     doc.StartUp();
-    RecolorTiles(doc, form);
+    RecolorTiles(doc, form.Tiles);
     save(form.Picture6.image(), QStringLiteral("sheet_x4.png"), 4);
     save(allTiles(doc, form.Picture6, 0), QStringLiteral("tiles_x2.png"), 2);
     save(allTiles(doc, form.Picture6, 13), QStringLiteral("tiles_on_fill_x2.png"), 2);

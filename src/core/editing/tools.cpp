@@ -536,7 +536,7 @@ void Picture2_Click(Session &s, int index)
         for (int i = 0; i <= 12; ++i) {
             swatch(i).Picture.setBackColor(White);
             swatch(i).Picture.clear();
-            drawTile(swatch(i).Picture, f.TileSheet(), 1, i);
+            drawTile(swatch(i).Picture, f.Picture6, 1, i);
             frame(i) = false;
             swatch(i).Enabled = true;
         }
@@ -628,7 +628,7 @@ void VScroll2_Change(Session &s)
         for (int i = 0; i <= 12; ++i) {
             Surface &sw = f.Picture13[std::size_t(i)].Picture;
             sw.clear();
-            drawTile(sw, f.TileSheet(), p, i);
+            drawTile(sw, f.Picture6, p, i);
             f.Shape1Visible[std::size_t(i)] = false;
         }
         d.SelImage = 1;

@@ -268,7 +268,7 @@ void FileDialogModel::MapBMP()
         if (a != MsgAnswer::Yes)
             return;
     }
-    drawMapImage(m_s.doc, m_s.form.TileSheet(), Picture1);
+    drawMapImage(m_s.doc, m_s.form.Picture6, Picture1);
     const QString imagePath = DlgPath(u".bmp"_s);
     const QString notePath = noteListPath(imagePath);
 

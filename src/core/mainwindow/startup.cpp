@@ -18,7 +18,7 @@ void Form1_Load(Session &s)
     d.FontCol = 4;
     // The stored pictures are read once; the recolouring runs again on every colour change.
     loadPictures(f);
-    RecolorTiles(d, f);
+    RecolorTiles(d, f.Tiles);
     d.SelWall = 1;
     d.SelImage = 1;
     d.ToolMode = ToolWall;

@@ -378,7 +378,7 @@ bool PrintDialogModel::preparePicture()
         tooLarge();
         return false;
     }
-    renderPrint(doc, m_s.form.TileSheet(), Picture1, l, chosen(Combo5));
+    renderPrint(doc, m_s.form.Picture6, Picture1, l, chosen(Combo5));
 
     if (turned) {
         const QImage quarter = turnClockwise(Picture1.image());

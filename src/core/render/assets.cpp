@@ -170,8 +170,7 @@ QImage assetImage(const QString &path)
 {
     initAssets();
     const QString full = QStringLiteral(":/assets/") + path;
-    // Read as a resource rather than through a file object: start-up reads the pictures on a
-    // worker thread, where a Qt object is better not made.
+    // Read as a resource rather than through a file object, which start-up does not need.
     const QResource resource(full);
     if (!resource.isValid())
         return QImage();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 
 namespace tavro {
 
@@ -129,8 +128,6 @@ std::vector<std::pair<int, int>> computeCircleChain(int r)
 const std::vector<std::pair<int, int>> &circleChain(int r)
 {
     static std::map<int, std::vector<std::pair<int, int>>> chains;
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
     auto it = chains.find(r);
     if (it == chains.end())
         it = chains.emplace(r, computeCircleChain(r)).first;

@@ -1,6 +1,5 @@
 #include "render/surface.h"
 
-#include "render/fontwarmup.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -10,7 +9,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -64,21 +62,15 @@ std::vector<std::pair<int, int>> computeCirclePoints(int r)
 
 const std::vector<std::pair<int, int>> &circlePoints(int r)
 {
-    // Pictures are drawn on more than one thread at start-up. The radii the figures use are
-    // small: each is worked out once, and after that read without a lock.
+    // The radii the figures use are small: each is worked out once, and then looked up by index.
     constexpr int Small = 64;
-    static std::atomic<bool> ready[Small];
+    static bool ready[Small];
     static std::vector<std::pair<int, int>> small[Small];
     static std::map<int, std::vector<std::pair<int, int>>> large;
-    static std::mutex mutex;
-    const bool isSmall = r >= 0 && r < Small;
-    if (isSmall && ready[r].load(std::memory_order_acquire))
-        return small[r];
-    const std::lock_guard lock(mutex);
-    if (isSmall) {
-        if (!ready[r].load(std::memory_order_relaxed)) {
+    if (r >= 0 && r < Small) {
+        if (!ready[r]) {
             small[r] = computeCirclePoints(r);
-            ready[r].store(true, std::memory_order_release);
+            ready[r] = true;
         }
         return small[r];
     }
@@ -115,16 +107,13 @@ QString interfaceFamily()
     // start-up's font work. Asking for the family the substitution ends on gives the same glyphs
     // without the searches. hasFamily() knows a family by its name and by its other names (a
     // localised one), as Qt's matching does.
-    static std::mutex mutex;
     static QString resolved;
-    const std::lock_guard lock(mutex);
     if (!resolved.isEmpty())
         return resolved;
     registerFontSubstitutes();
     const QString requested = QStringLiteral("ＭＳ Ｐゴシック");
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return requested; // no font database yet
-    finishFontWarmUp();
     const QStringList installed = QFontDatabase::families();
     resolved = requested;
     for (const QString &family : QStringList{requested} + QFont::substitutes(requested)) {

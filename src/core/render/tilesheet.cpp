@@ -5,8 +5,6 @@
 #include "render/pictures.h"
 
 #include <algorithm>
-#include <exception>
-#include <thread>
 
 namespace tavro {
 
@@ -108,40 +106,19 @@ QImage picturePairAsset(int pair)
     return assetImage(QStringLiteral("tiles/pair%1.xpm").arg(pair));
 }
 
-void loadPictures(Form1State &form)
+void loadTileSheet(TileSheet &tiles)
 {
-    // The tile pictures need no font and the button pictures little else, so the two are drawn
-    // side by side; the fonts stay with this thread, which draws the window's texts later.
-    QImage title;
-    std::exception_ptr failure;
-    std::thread tiles([&form, &title, &failure] {
-        try {
-            drawLetterBlock(form.Picture9);
-            drawLineArtBlock(form.Picture8);
+    drawLetterBlock(tiles.Picture9);
+    drawLineArtBlock(tiles.Picture8);
 
-            Surface &sheet = form.Picture6;
-            sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
-            sheet.blt(0, 0, form.Picture9.width(), form.Picture9.height(), form.Picture9, 0, 0,
-                      Surface::Rop::Copy);
-            for (int pair = 3; pair <= 9; ++pair)
-                composePicturePair(sheet, pair, picturePairAsset(pair));
-            sheet.blt(380, 0, form.Picture8.width(), form.Picture8.height(), form.Picture8, 0, 0,
-                      Surface::Rop::Copy);
-
-            drawWallKindIcons(form.Picture5);
-            title = titlePicture(sheet);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
-    for (int i = 0; i < 17; ++i) {
-        form.Picture3[std::size_t(i)] = toolButtonPicture(i, false);
-        form.Picture4[std::size_t(i)] = toolButtonPicture(i, true);
-    }
-    tiles.join();
-    if (failure)
-        std::rethrow_exception(failure);
-    form.Picture1.setPicture(title);
+    Surface &sheet = tiles.Picture6;
+    sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
+    sheet.blt(0, 0, tiles.Picture9.width(), tiles.Picture9.height(), tiles.Picture9, 0, 0,
+              Surface::Rop::Copy);
+    for (int pair = 3; pair <= 9; ++pair)
+        composePicturePair(sheet, pair, picturePairAsset(pair));
+    sheet.blt(380, 0, tiles.Picture8.width(), tiles.Picture8.height(), tiles.Picture8, 0, 0,
+              Surface::Rop::Copy);
 }
 
 QImage windowIcon()
@@ -158,7 +135,7 @@ void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt
     replaceBlue(sheet, 380, 494, 247, lineColor);
 }
 
-void RecolorTiles(const MapDocument &doc, Form1State &form)
+void RecolorTiles(const MapDocument &doc, TileSheet &tiles)
 {
     const auto entry = [&doc](int n) {
         return n >= 0 && n < int(doc.ColTab.size()) ? doc.ColTab[std::size_t(n)] : 0;
@@ -166,7 +143,7 @@ void RecolorTiles(const MapDocument &doc, Form1State &form)
     // Each colour goes through its three bytes and back, as everywhere colours are split.
     const qint32 font = entry(doc.FontCol);
     const qint32 line = entry(doc.LineCol);
-    recolorSheet(form.TileSheet(), form.Picture9, form.Picture8,
+    recolorSheet(tiles.Picture6, tiles.Picture9, tiles.Picture8,
                  RGBFromParts(RedFromRGB(font), GreenFromRGB(font), BlueFromRGB(font)),
                  RGBFromParts(RedFromRGB(line), GreenFromRGB(line), BlueFromRGB(line)));
 }

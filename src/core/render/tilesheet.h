@@ -1,23 +1,30 @@
 #pragma once
 
-// The tile sheet: loads the stored pictures into the main window's image stores and recolours
-// the letter and line-art pairs in the font and solid-line colours.
+// The tile sheet: the 13 pairs of tiles the cells are drawn from, composed of the stored
+// pictures, with the letter and line-art pairs recoloured in the font and solid-line colours.
 
 #include "document/mapdocument.h"
-#include "session/mainwindowstate.h"
+#include "render/surface.h"
 
 #include <QPoint>
 
 namespace tavro {
 
-// Loads every picture compiled into the program into the form: the sheet with its coloured
-// pictures (Picture6), the two blue blocks (Picture8, Picture9), the wall-kind icons (Picture5),
-// the tool-button pictures (Picture3, Picture4) and the title picture on the canvas.
-void loadPictures(Form1State &form);
+// The sheet (Picture6: 13 pairs of 13 tiles, each on white and on black) and the two blocks in
+// pure blue that its letter pairs (Picture9) and line-art pairs (Picture8) are recoloured from.
+struct TileSheet
+{
+    Surface Picture6{494, 247};
+    Surface Picture8{114, 247};
+    Surface Picture9{114, 247};
+};
+
+// Draws the two blue blocks and composes the sheet with its coloured pictures.
+void loadTileSheet(TileSheet &tiles);
 // The 42 x 42 window icon.
 QImage windowIcon();
 // Recomposes pairs 0..2 in ColTab(FontCol) and 10..12 in ColTab(LineCol).
-void RecolorTiles(const MapDocument &doc, Form1State &form);
+void RecolorTiles(const MapDocument &doc, TileSheet &tiles);
 
 // The top-left corners of tile 1..169's on-white and on-black halves in the sheet.
 QPoint tileOnWhite(int tile);

@@ -5,6 +5,7 @@
 // and is tested without a window.
 
 #include "render/surface.h"
+#include "render/tilesheet.h"
 
 #include <QImage>
 #include <QString>
@@ -68,15 +69,23 @@ struct Form1State
     ScrollBarState VScroll2{true, false, 1, 50, 1, 1, 1};
     TextBoxState Text1;
 
-    // Hidden image stores: wall-kind icons, the tile sheet and its two recoloured blocks.
+    // Hidden image stores: wall-kind icons, the tile sheet and its two blue blocks (the
+    // window's Picture6, Picture8 and Picture9).
     Surface Picture5{40, 220};
-    Surface Picture6{494, 247}; // TileSheet
-    Surface Picture8{114, 247};
-    Surface Picture9{114, 247};
+    TileSheet Tiles;
+    Surface &Picture6 = Tiles.Picture6;
+    Surface &Picture8 = Tiles.Picture8;
+    Surface &Picture9 = Tiles.Picture9;
 
-    Surface &TileSheet() { return Picture6; }
-    const Surface &TileSheet() const { return Picture6; }
+    Form1State() = default;
+    Form1State(const Form1State &) = delete;
+    Form1State &operator=(const Form1State &) = delete;
 };
+
+// Loads every picture compiled into the program into the form: the tile sheet with its blocks,
+// the wall-kind icons (Picture5), the tool-button pictures (Picture3, Picture4) and the title
+// picture on the canvas.
+void loadPictures(Form1State &form);
 
 // Sets a scroll bar's value within its range; true when the value changed (the caller then runs
 // the bar's change handler, as the toolkit would).

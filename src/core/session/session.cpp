@@ -7,7 +7,7 @@ namespace tavro {
 void Session::DrawScr()
 {
     ++drawCount;
-    tavro::DrawScr(doc, form.TileSheet(), form.Picture1);
+    tavro::DrawScr(doc, form.Picture6, form.Picture1);
 }
 
 bool setScrollValue(ScrollBarState &bar, int value)

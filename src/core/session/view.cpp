@@ -78,7 +78,7 @@ void ApplyColors(Session &s)
 {
     const MapDocument &d = s.doc;
     const auto col = [&d](int n) { return n >= 0 && n <= 28 ? d.ColTab[std::size_t(n)] : 0; };
-    RecolorTiles(d, s.form);
+    RecolorTiles(d, s.form.Tiles);
     s.form.Picture1.setBackColor(col(d.BackCol));
     const qint32 rulerColor = col(d.LineCol);
     for (auto *labels : {&s.form.Label1, &s.form.Label2, &s.form.Label3, &s.form.Label4})

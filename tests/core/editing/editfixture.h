@@ -24,8 +24,8 @@ inline void fillSyntheticPictures(Form1State &f)
     for (int p = 1; p <= 13; ++p)
         for (int i = 0; i < 13; ++i) {
             const int x = 38 * (p - 1), y = 19 * i;
-            f.TileSheet().fillBox(x, y, x + 18, y + 18, 13 * (p - 1) + i + 1);
-            f.TileSheet().fillBox(x + 19, y, x + 37, y + 18, 0x123456);
+            f.Picture6.fillBox(x, y, x + 18, y + 18, 13 * (p - 1) + i + 1);
+            f.Picture6.fillBox(x + 19, y, x + 37, y + 18, 0x123456);
         }
     f.Picture5.fillBox(0, 0, 19, 219, 0xFFFFFF);
     f.Picture5.fillBox(20, 0, 39, 219, 0x000000);

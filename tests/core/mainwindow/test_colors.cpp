@@ -100,7 +100,7 @@ private slots:
         Started t;
         t.newMap(30, 30);
         t.s.form.Picture1.setPixel(100, 100, 0x0000FF);
-        const QImage sheet = t.s.form.TileSheet().image();
+        const QImage sheet = t.s.form.Picture6.image();
         t.dlg.onForm<ColorDialogModel>([](ColorDialogModel &f) {
             move(f, &ColorDialogModel::HScroll1, &ColorDialogModel::HScroll1_Change, 7);
             move(f, &ColorDialogModel::HScroll2, &ColorDialogModel::HScroll2_Change, 10);
@@ -116,7 +116,7 @@ private slots:
                  (std::array{3, 1, 2, 4}));
         QCOMPARE(t.s.form.Picture1.pixel(100, 100), 0x0000FF);
         QCOMPARE(t.s.form.Picture1.backColor(), 0xFFFFFF);
-        QCOMPARE(t.s.form.TileSheet().image(), sheet);
+        QCOMPARE(t.s.form.Picture6.image(), sheet);
         expectRulerColor(t.s.form, 0x000000);
         QCOMPARE(t.s.drawCount, before);
     }

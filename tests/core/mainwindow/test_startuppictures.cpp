@@ -134,11 +134,11 @@ private slots:
         Form1_Load(s);
         s.doc.FontCol = 9;
         s.doc.LineCol = 17;
-        RecolorTiles(s.doc, s.form);
+        RecolorTiles(s.doc, s.form.Tiles);
         COMPARE_GOLDEN(s.form.Picture6.image(), "sheet_recoloured.png");
         s.doc.FontCol = 4;
         s.doc.LineCol = 1;
-        RecolorTiles(s.doc, s.form);
+        RecolorTiles(s.doc, s.form.Tiles);
         COMPARE_GOLDEN(s.form.Picture6.image(), "sheet_startup.png");
     }
 

@@ -24,7 +24,7 @@ struct Loaded
     {
         doc.StartUp();
         loadPictures(form);
-        RecolorTiles(doc, form);
+        RecolorTiles(doc, form.Tiles);
     }
 };
 
@@ -176,9 +176,9 @@ private slots:
     {
         Loaded l;
         l.doc.FontCol = 6;
-        RecolorTiles(l.doc, l.form);
+        RecolorTiles(l.doc, l.form.Tiles);
         l.doc.FontCol = 7;
-        RecolorTiles(l.doc, l.form);
+        RecolorTiles(l.doc, l.form.Tiles);
         const Surface &s = l.form.Picture6;
         const qint32 c6 = l.doc.ColTab[6], c7 = l.doc.ColTab[7];
         QCOMPARE(countIn(s, 0, 0, 114, 247, [c6](qint32 c) { return c == c6; }), 0);
@@ -194,7 +194,7 @@ private slots:
     {
         Loaded l;
         l.doc.LineCol = 2;
-        RecolorTiles(l.doc, l.form);
+        RecolorTiles(l.doc, l.form.Tiles);
         const Surface &s = l.form.Picture6;
         for (int n = 131; n <= 169; ++n) {
             if (isBlackTile(n))
@@ -218,7 +218,7 @@ private slots:
         s.setPixel(270, 5, TileBlue); // pair 7
         s.setPixel(300, 240, TileBlue);
         const QImage before = s.image().copy(114, 0, 266, 247);
-        RecolorTiles(l.doc, l.form);
+        RecolorTiles(l.doc, l.form.Tiles);
         QCOMPARE(s.pixel(270, 5), TileBlue);
         QCOMPARE(s.pixel(300, 240), TileBlue);
         QCOMPARE(s.image().copy(114, 0, 266, 247), before);
