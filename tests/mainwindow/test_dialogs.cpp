@@ -1,4 +1,6 @@
+#include "dialogs/qtcenter.h"
 #include "dialogs/qtdialogs.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/form2.h"
 #include "mainwindow/form3.h"
 
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -168,6 +171,33 @@ private slots:
         QCOMPARE(w.HScroll1->grab().toImage(), other);
         QCOMPARE(w.HScroll2->grab().toImage(), focused);
         QVERIFY(focused != other);
+    }
+
+    // Once shown, a window's outer frame (the test platform draws one of 2 pixels round every
+    // window) stands where CenterForm puts a window of that outer size; the client size stays.
+    void windowsCentredByTheirFrame()
+    {
+        Started t;
+        ColorForm colours(t.s);
+        NewMapForm size(t.s.doc);
+        Form1 main(t.s);
+        Form2 colourWindow(colours, nullptr);
+        Form3 sizeWindow(size, nullptr);
+        const std::pair<QWidget *, QSize> windows[] = {
+            {&main, main.size()}, {&colourWindow, QSize(295, 169)}, {&sizeWindow, QSize(364, 139)}};
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const double tpp = twipsPerPixel();
+        for (const auto &[w, client] : windows) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QRect frame = w->frameGeometry();
+            QVERIFY2(frame.size() != w->size(), "the platform draws no frame");
+            const TwipPoint p = CenterForm(screen.width() * tpp, screen.height() * tpp,
+                                           frame.width() * tpp, frame.height() * tpp);
+            QTRY_COMPARE(w->frameGeometry().topLeft(),
+                         screen.topLeft() + QPoint(qRound(p.left / tpp), qRound(p.top / tpp)));
+            QCOMPARE(w->size(), client);
+        }
     }
 
     // The standard buttons of the boxes speak Japanese as Qt's own translation has them; the
