@@ -8,10 +8,10 @@ TAVRO_BUILD="$TAVRO_ROOT/build"
 
 tavro_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev qt6-translations-l10n
   libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils openbox
   cups cups-client cups-ipp-utils printer-driver-cups-pdf poppler-utils
   clang
 )

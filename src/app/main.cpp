@@ -14,6 +14,10 @@ int main(int argc, char **argv)
     // Menus, dialogs and boxes speak in the interface font, as on the systems the program was
     // made for.
     QApplication::setFont(tavro::interfaceFont(9));
+    const auto qtJapanese = tavro::installQtTranslation();
+    if (!qtJapanese)
+        qWarning("Qt's Japanese translation (qtbase_ja.qm) is not installed: the standard "
+                 "buttons stay in English");
     tavro::QtDialogs dialogs;
     tavro::Session session(dialogs);
     tavro::Form1 window(session);

@@ -43,6 +43,15 @@ void MapDocument::ClearMap(int edge, int fill)
     }
 }
 
+void MapDocument::clearBeyondMap()
+{
+    const int size = decltype(MapData)::Size;
+    for (int y = 1; y < size; ++y)
+        for (int x = 1; x < size; ++x)
+            if (x > MapX + 1 || y > MapY + 1)
+                MapData(x, y) = MapCell{};
+}
+
 void MapDocument::StartUp()
 {
     MapExists = false;

@@ -181,6 +181,9 @@ public:
     // Every cell in use (1..MapX+1 by 1..MapY+1): both edges = edge, no darkness, no tile, no
     // text, fill = fill. Cells outside that range and the notes are left alone.
     void ClearMap(int edge, int fill);
+    // Empties every cell beyond the border column and row of the current size, so that nothing
+    // of an earlier, larger map outlives a smaller one. Row 0, column 0 and the notes stay.
+    void clearBeyondMap();
     // The start values that Form1 Load gives the document (everything but the window's own
     // steps): palette, colour numbers, tool, swatches, file state, notes.
     void StartUp();

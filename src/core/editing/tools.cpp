@@ -181,8 +181,12 @@ void enterNote(Session &s)
     MapDocument &d = s.doc;
     const int px = CellPx * d.CurX, py = CellPx * d.CurY;
     s.form.Picture1.box(px, py, px + CellPx, py + CellPx, MarkRed);
-    if (!noteAt(d, mapCellX(d), mapCellY(d)))
+    if (!noteAt(d, mapCellX(d), mapCellY(d))) {
+        // The note grid is smaller than the largest map a file may bring.
+        s.dialogs.msgBox(u"注釈を付けられるのは１０５列目・１０５行目までのマスです。"_s,
+                         MsgButtons::Ok, MsgIcon::None, u"注釈入力"_s);
         return;
+    }
     d.NoteX = mapCellX(d);
     d.NoteY = mapCellY(d);
     NoteStripModel form(s);
@@ -329,20 +333,24 @@ void endCopy(Session &s)
 
 void paste(MapDocument &d)
 {
-    // Only the cells in use take the clip; what would land beyond the map's border is dropped,
-    // so a paste never changes cells that are not shown nor leaves the note grid.
+    // Only the map takes the clip. Of the border column only its left edges are lines of the
+    // map (the right border), of the border row only its top edges; anything else landing there
+    // or beyond could be neither seen nor cleared, yet would be saved, so it is dropped.
     const int cx = mapCellX(d), cy = mapCellY(d);
     for (int j = 1; j <= d.ClipSpanY + 1; ++j) {
         const int y = cy + j - 1;
-        if (y > d.MapY + 1)
-            break;
         for (int i = 1; i <= d.ClipSpanX + 1; ++i) {
             const int x = cx + i - 1;
-            if (x > d.MapX + 1)
-                break;
-            d.MapData(x, y) = d.ClipCells(i, j);
-            if (QString *note = noteAt(d, x, y))
-                *note = d.ClipNotes(i, j);
+            const MapCell &clip = d.ClipCells(i, j);
+            if (x <= d.MapX && y <= d.MapY) {
+                d.MapData(x, y) = clip;
+                if (QString *note = noteAt(d, x, y))
+                    *note = d.ClipNotes(i, j);
+            } else if (x == d.MapX + 1 && y <= d.MapY) {
+                d.MapData(x, y).LeftEdge = clip.LeftEdge;
+            } else if (y == d.MapY + 1 && x <= d.MapX) {
+                d.MapData(x, y).TopEdge = clip.TopEdge;
+            }
         }
     }
 }
@@ -438,16 +446,27 @@ bool rightHeld(Session &s)
 
 // ---- pointer ----
 
+// The view column (row) under a canvas coordinate.
+int viewCell(double v)
+{
+    return int(IntDiv(v - 20, 20)) + 1;
+}
+
 bool guard(const Session &s, double x, double y)
 {
-    return s.doc.MapExists && x >= 20 && x <= 419 && y >= 20 && y <= 419;
+    const MapDocument &d = s.doc;
+    if (!d.MapExists || x < 20 || x > 419 || y < 20 || y > 419)
+        return false;
+    // A map smaller than the view leaves view cells beyond its last column or row; they belong
+    // to no map cell, so nothing is shown, marked or edited there.
+    return viewCell(x) + d.ViewX - 1 <= d.MapX && viewCell(y) + d.ViewY - 1 <= d.MapY;
 }
 
 void mapPointer(Session &s, double x, double y)
 {
     MapDocument &d = s.doc;
-    d.CurX = int(IntDiv(x - 20, 20)) + 1;
-    d.CurY = int(IntDiv(y - 20, 20)) + 1;
+    d.CurX = viewCell(x);
+    d.CurY = viewCell(y);
     s.form.Label5 = u"X"_s + QString::number(mapCellX(d)) + u",Y"_s + QString::number(mapCellY(d));
     d.CellDX = int((x - 20) - 20 * (d.CurX - 1));
     d.CellDY = int((y - 20) - 20 * (d.CurY - 1));

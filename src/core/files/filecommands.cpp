@@ -48,6 +48,9 @@ void read_mnu_Click(Session &s)
     showFileForm(s, 2);
     if (!s.doc.Loaded)
         return;
+    // The file holds only the cells of its own size: whatever a larger map left beyond them
+    // would otherwise be edited and drawn, and then lost on the next save.
+    s.doc.clearBeyondMap();
     ApplyColors(s);
     ResetView(s);
     s.doc.MapExists = true;

@@ -35,31 +35,35 @@ void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
 
     const FigureColors colors{doc.ColTab, doc.LineCol};
     const FigureStyle style = FigureStyle::screen();
-    // A view origin beyond the map grid (which the scroll ranges never give) reads no cell.
-    const auto visit = [&](int last, auto &&step) {
+    // Only the map is drawn: its cells, its right border (the left edges of the border column)
+    // and its bottom border (the top edges of the border row). A map smaller than the view
+    // leaves the rest of the grid empty, whatever the cells beyond it hold.
+    const auto visit = [&](int last, int limitX, int limitY, auto &&step) {
         for (int j = 0; j <= last; ++j) {
             for (int i = 0; i <= last; ++i) {
                 const int mx = doc.ViewX + i, my = doc.ViewY + j;
-                if (decltype(doc.MapData)::contains(mx, my))
+                if (mx <= limitX && my <= limitY && decltype(doc.MapData)::contains(mx, my))
                     step(i, j, MapMargin + CellPx * i, MapMargin + CellPx * j, doc.MapData(mx, my));
             }
         }
     };
     constexpr int Inner = ViewCells - 1;
+    const int mapX = doc.MapX, mapY = doc.MapY;
 
-    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
         drawFill(canvas, X, Y, cell, colors, style);
     });
-    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
         drawTile(canvas, X, Y, cell, tileSheet, style);
     });
-    visit(ViewCells, [&](int i, int j, int X, int Y, const MapCell &cell) {
-        if (i != ViewCells && cell.TopEdge > 0)
+    visit(ViewCells, mapX + 1, mapY + 1, [&](int i, int j, int X, int Y, const MapCell &cell) {
+        const int mx = doc.ViewX + i, my = doc.ViewY + j;
+        if (i != ViewCells && mx <= mapX && cell.TopEdge > 0)
             drawEdge(canvas, X, Y, cell.TopEdge, true, colors, style);
-        if (j != ViewCells && cell.LeftEdge > 0)
+        if (j != ViewCells && my <= mapY && cell.LeftEdge > 0)
             drawEdge(canvas, X, Y, cell.LeftEdge, false, colors, style);
     });
-    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
         drawHatch(canvas, X, Y, cell, colors, style);
     });
 
@@ -67,7 +71,7 @@ void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
     if (fontColor < 0)
         return;
     canvas.setForeColor(fontColor);
-    visit(Inner, [&](int, int, int X, int Y, const MapCell &cell) {
+    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
         drawText(canvas, X, Y, cell, style);
     });
 }

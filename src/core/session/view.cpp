@@ -2,6 +2,8 @@
 
 #include "render/tilesheet.h"
 
+#include <algorithm>
+
 namespace tavro {
 
 TwipPoint CenterForm(double screenWidth, double screenHeight, double windowWidth,
@@ -52,8 +54,10 @@ void ResetView(Session &s)
     f.HScroll1.Enabled = d.MapX > 20;
     f.HScroll1.Min = 1;
     f.VScroll1.Min = 1;
-    f.HScroll1.Max = d.MapX - 19;
-    f.VScroll1.Max = d.MapY - 19;
+    // A map narrower than the view (a file may bring one) keeps the range 1..1 of a 20-cell
+    // map rather than a maximum below the minimum.
+    f.HScroll1.Max = std::max(d.MapX - 19, 1);
+    f.VScroll1.Max = std::max(d.MapY - 19, 1);
     if (setScrollValue(f.HScroll1, 1))
         HScroll1_Change(s);
     if (setScrollValue(f.VScroll1, 1))

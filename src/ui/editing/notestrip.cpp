@@ -31,11 +31,17 @@ Form7::Form7(NoteStripModel &form, QWidget *mainWindow)
     connect(m_command1, &QPushButton::clicked, this, &Form7::Command1_Click);
 
     if (mainWindow) {
+        // Over the main window's note preview where it is on the screen: the offsets from the
+        // window's outer corner hold only for the frame and menu bar they were measured with.
         const QWidget *top = mainWindow->window();
-        const QPoint origin = top->frameGeometry().topLeft();
-        const double tpp = twipsPerPixel();
-        move(origin.x() + int(std::lround(NoteStripModel::LeftTwips / tpp)),
-             origin.y() + int(std::lround(NoteStripModel::TopTwips / tpp)));
+        if (const auto *preview = top->findChild<QWidget *>(u"Text1"_s)) {
+            move(preview->mapToGlobal(QPoint(0, 0)));
+        } else {
+            const QPoint origin = top->frameGeometry().topLeft();
+            const double tpp = twipsPerPixel();
+            move(origin.x() + int(std::lround(NoteStripModel::LeftTwips / tpp)),
+                 origin.y() + int(std::lround(NoteStripModel::TopTwips / tpp)));
+        }
     }
     m_text1->setFocus();
 }

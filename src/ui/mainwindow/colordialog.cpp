@@ -60,10 +60,9 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y)
 
 QScrollBar *bar(QWidget *parent, int y)
 {
-    auto *b = new QScrollBar(Qt::Horizontal, parent);
+    auto *b = new FocusScrollBar(parent);
     b->setGeometry(88, y, 201, 17);
     b->setTracking(false);
-    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 

@@ -1,8 +1,8 @@
 #include "mainwindow/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyleOptionFrame>
 
 #include <cmath>
@@ -185,6 +185,39 @@ void NoteBox::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, m_text);
+}
+
+FocusScrollBar::FocusScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FocusScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    // A scroll bar's controls are inverted, so that Down and the wheel go down the page; on a
+    // horizontal bar Qt inverts Left and Right with them, which would step against the arrow.
+    const bool left = event->key() == Qt::Key_Left;
+    if (!left && event->key() != Qt::Key_Right) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    const bool towardsMinimum = left != isRightToLeft();
+    triggerAction(towardsMinimum ? SliderSingleStepSub : SliderSingleStepAdd);
+    event->accept();
+}
+
+void FocusScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    const QColor c = palette().color(QPalette::Active, QPalette::Highlight);
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, 2, c);
+    p.fillRect(0, h - 2, w, 2, c);
+    p.fillRect(0, 0, 2, h, c);
+    p.fillRect(w - 2, 0, 2, h, c);
 }
 
 } // namespace tavro

@@ -7,6 +7,7 @@
 #include "render/surface.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <functional>
@@ -113,6 +114,18 @@ protected:
 private:
     QWidget *m_scrollBar;
     QString m_text;
+};
+
+// A horizontal scroll bar that takes the keyboard focus: the arrow keys step the way they
+// point, and a frame in the highlight colour shows the bar that has the focus.
+class FocusScrollBar : public QScrollBar
+{
+public:
+    explicit FocusScrollBar(QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // Qt's colour for a 0xBBGGRR value.

@@ -8,10 +8,23 @@
 #include "printing/printdialog.h"
 #include "printing/printdialogmodel.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace tavro {
+
+std::unique_ptr<QTranslator> installQtTranslation()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
+}
 
 MsgAnswer QtDialogs::msgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon,
                             const QString &title)

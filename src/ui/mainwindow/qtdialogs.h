@@ -5,9 +5,11 @@
 #include "session/dialogs.h"
 
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace tavro {
 
@@ -45,5 +47,10 @@ private:
     QPointer<QWidget> m_parent;
     std::function<void()> m_beforeModal;
 };
+
+// Installs Qt's own Japanese translation, so the standard buttons of the message and input
+// boxes speak the interface's language; it stays installed while the result lives. Null when
+// the translation is not installed on the system.
+std::unique_ptr<QTranslator> installQtTranslation();
 
 } // namespace tavro

@@ -34,10 +34,55 @@ private slots:
         QCOMPARE(d.ToolMode, ToolWall);
         QCOMPARE(d.SelWall, 1);
         QCOMPARE(d.SelImage, 1);
-        QCOMPARE(d.ColTab[10], 0x0080FF);
-        QCOMPARE(d.ColTab[28], 0x800080);
+        QCOMPARE(d.ColTab, Palette);
         QVERIFY(d.Notes(3, 4).isEmpty());
         QCOMPARE(d.Notes(0, 0), QStringLiteral("kept"));
+    }
+
+    // The whole palette, number by number, as value and as its three parts.
+    void palette_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        const struct
+        {
+            qint32 value;
+            int r, g, b;
+        } table[] = {
+            {0x000000, 0, 0, 0},       {0xFFFFFF, 255, 255, 255}, {0xC0C0C0, 192, 192, 192},
+            {0x808080, 128, 128, 128}, {0x404040, 64, 64, 64},    {0x8080FF, 255, 128, 128},
+            {0x0000C0, 192, 0, 0},     {0x000080, 128, 0, 0},     {0x80C0FF, 255, 192, 128},
+            {0x0080FF, 255, 128, 0},   {0x0040C0, 192, 64, 0},    {0x004080, 128, 64, 0},
+            {0x80FFFF, 255, 255, 128}, {0x00C0C0, 192, 192, 0},   {0x008080, 128, 128, 0},
+            {0x80FF80, 128, 255, 128}, {0x00C000, 0, 192, 0},     {0x008000, 0, 128, 0},
+            {0x004000, 0, 64, 0},      {0xFFFF80, 128, 255, 255}, {0xC0C000, 0, 192, 192},
+            {0x808000, 0, 128, 128},   {0xFF8080, 128, 128, 255}, {0xC00000, 0, 0, 192},
+            {0x800000, 0, 0, 128},     {0xFF80FF, 255, 128, 255}, {0xC000C0, 192, 0, 192},
+            {0x800080, 128, 0, 128},
+        };
+        QTest::newRow("0 is black") << 0 << 0 << 0 << 0 << 0;
+        for (int n = 1; n <= 28; ++n) {
+            const auto &e = table[n - 1];
+            QTest::addRow("%d", n) << n << e.value << e.r << e.g << e.b;
+        }
+    }
+    void palette()
+    {
+        QFETCH(int, number);
+        QFETCH(qint32, value);
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        MapDocument d;
+        d.StartUp();
+        const qint32 c = d.ColTab[std::size_t(number)];
+        QCOMPARE(c, value);
+        QCOMPARE(RedFromRGB(c), red);
+        QCOMPARE(GreenFromRGB(c), green);
+        QCOMPARE(BlueFromRGB(c), blue);
     }
 
     void colourSplitters()
@@ -71,6 +116,44 @@ private slots:
         QCOMPARE(d.MapData(1, 1).FillCol, qint16(3));
         QCOMPARE(d.MapData(0, 0).TopEdge, qint16(0));
         QCOMPARE(d.Notes(4, 4), QStringLiteral("n"));
+    }
+
+    // Everything beyond the border column and row goes; the map, its borders, row 0, column 0
+    // and the notes stay.
+    void clearBeyondMap_data()
+    {
+        QTest::addColumn<int>("mapX");
+        QTest::addColumn<int>("mapY");
+        QTest::newRow("10 by 10") << 10 << 10;
+        QTest::newRow("wide and low") << 100 << 3;
+        QTest::newRow("size 0") << 0 << 0;
+        QTest::newRow("largest") << 124 << 124;
+    }
+    void clearBeyondMap()
+    {
+        QFETCH(int, mapX);
+        QFETCH(int, mapY);
+        MapDocument d;
+        MapCell full;
+        full.TopEdge = EdgeWall;
+        full.LeftEdge = EdgeDoor;
+        full.Dark = true;
+        full.Tile = 3;
+        full.CellText = QStringLiteral("壁");
+        full.FillCol = 5;
+        d.MapData.fill(full);
+        d.Notes.fill(QStringLiteral("n"));
+        d.MapX = mapX;
+        d.MapY = mapY;
+        d.clearBeyondMap();
+        for (int y = 0; y <= 125; ++y)
+            for (int x = 0; x <= 125; ++x) {
+                const bool kept = x == 0 || y == 0 || (x <= mapX + 1 && y <= mapY + 1);
+                QCOMPARE(d.MapData(x, y), kept ? full : MapCell{});
+            }
+        for (int y = 0; y <= 105; ++y)
+            for (int x = 0; x <= 105; ++x)
+                QCOMPARE(d.Notes(x, y), QStringLiteral("n"));
     }
 
     void val_data()

@@ -2,6 +2,7 @@
 
 #include "testmain.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace tavro;
@@ -182,6 +183,80 @@ private slots:
         }
     }
 
+    // Every line swatch writes its own code: the plain wall, the seven special walls up to the
+    // rails, then the thick, dashed and double lines.
+    void lineSwatchCodes_data()
+    {
+        QTest::addColumn<int>("swatch");
+        QTest::addColumn<int>("code");
+        const int codes[] = {EdgeWall,      EdgeRing,    EdgeSquare, EdgeTwoBars,
+                             EdgeThreeBars, EdgeDiamond, EdgeCross,  EdgeRails,
+                             EdgeThick,     EdgeDashed,  EdgeDouble};
+        for (int k = 0; k <= 10; ++k)
+            QTest::addRow("swatch %d", k) << k << codes[k];
+    }
+    void lineSwatchCodes()
+    {
+        QFETCH(int, swatch);
+        QFETCH(int, code);
+        EditFixture f;
+        f.tool(ToolLine);
+        Picture13_Click(f.s, swatch);
+        f.down(4, 4, 2, 2);
+        f.move(6, 4, 10, 0, 1);
+        f.up(1);
+        QCOMPARE(setEdges(f.d, true, code), run(4, 4, 6, 4));
+    }
+
+    // The rubber bands and what the release writes follow the view: the same gestures in a
+    // scrolled view give the same band on the canvas and write the cells the view shows there.
+    void bandsFollowTheView_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("button");
+        QTest::newRow("fill") << ToolFill << 1;
+        QTest::newRow("fill, right button") << ToolFill << 2;
+        QTest::newRow("copy") << ToolCopy << 2;
+        QTest::newRow("line") << ToolLine << 1;
+    }
+    void bandsFollowTheView()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, button);
+        const QPoint shift(4, 2);
+        EditFixture plain(40, 30), scrolled(40, 30);
+        scrolled.d.ViewX = 1 + shift.x();
+        scrolled.d.ViewY = 1 + shift.y();
+        std::set<std::pair<int, int>> band[2];
+        int k = 0;
+        for (EditFixture *f : {&plain, &scrolled}) {
+            f->tool(tool);
+            for (int y = 1; y <= 31; ++y)
+                for (int x = 1; x <= 41; ++x)
+                    f->d.MapData(x, y).FillCol = 3;
+            if (tool == ToolLine) {
+                f->down(10, 10, 2, 2, button);
+                f->move(7, 10, 10, 0, button);
+            } else {
+                f->down(10, 10, 4, 4, button);
+                f->move(7, 12, 4, 4, button);
+            }
+            for (int y = 0; y < 441; ++y)
+                for (int x = 0; x < 441; ++x)
+                    if (f->pixel(x, y) == Red)
+                        band[k].insert({x, y});
+            f->up(button);
+            ++k;
+        }
+        QVERIFY(!band[0].empty());
+        QVERIFY(band[0] == band[1]);
+        for (int y = 1; y <= 20; ++y)
+            for (int x = 1; x <= 20; ++x)
+                QCOMPARE(scrolled.d.MapData(x + shift.x(), y + shift.y()), plain.d.MapData(x, y));
+        QCOMPARE(scrolled.d.ClipSpanX, plain.d.ClipSpanX);
+        QCOMPARE(scrolled.d.ClipSpanY, plain.d.ClipSpanY);
+    }
+
     // A release whose pointed side is not on the start point's grid line writes nothing and
     // does not repaint; another button than left or right writes nothing either.
     void lineOffTheLine()
@@ -295,48 +370,67 @@ private slots:
         QCOMPARE(f.d.Notes(6, 5), QStringLiteral("n"));
     }
 
-    // The paste writes only into the cells in use; the rest of the clip is dropped.
+    // The paste writes whole cells only inside the map; of the border column it takes the left
+    // edges, of the border row the top edges, of the corner beyond both nothing, and no note
+    // outside the map.
     void pasteAtTheFarCorner_data()
     {
         QTest::addColumn<int>("size");
         QTest::newRow("20") << 20;
         QTest::newRow("100") << 100;
+        QTest::newRow("smaller than the view") << 12;
     }
     void pasteAtTheFarCorner()
     {
         QFETCH(int, size);
         EditFixture f(size, size);
-        f.d.ViewX = f.d.ViewY = size - 19;
-        const int first = size - 19;
-        for (int y = first; y <= first + 19; ++y)
-            for (int x = first; x <= first + 19; ++x) {
+        const int first = std::max(size - 19, 1);
+        f.d.ViewX = f.d.ViewY = first;
+        for (int y = first; y <= size; ++y)
+            for (int x = first; x <= size; ++x) {
                 f.d.MapData(x, y) = sample(x + 2 * y);
                 f.d.Notes(x, y) = QString::number(x + 2 * y);
             }
+        // The border column and row hold more than their border edges, as a file may bring.
         const MapCell marker = sample(99);
         for (int i = 0; i <= 125; ++i) {
+            f.d.MapData(size + 1, i) = marker;
+            f.d.MapData(i, size + 1) = marker;
             f.d.MapData(size + 2, i) = marker;
             f.d.MapData(i, size + 2) = marker;
         }
+        for (int i = 1; i <= 105; ++i) {
+            f.d.Notes(size + 1, i) = QStringLiteral("beyond");
+            f.d.Notes(i, size + 1) = QStringLiteral("beyond");
+        }
+        const int last = size - first + 1; // the view cell of the map's last column and row
         f.tool(ToolCopy);
         f.down(1, 1, 5, 5, 2);
-        f.move(20, 20, 5, 5, 2);
+        f.move(last, last, 5, 5, 2);
         f.up(2);
-        QCOMPARE(f.d.ClipSpanX, 19);
-        QCOMPARE(f.d.ClipSpanY, 19);
+        QCOMPARE(f.d.ClipSpanX, last - 1);
+        QCOMPARE(f.d.ClipSpanY, last - 1);
         const MapDocument before = f.d;
-        f.down(20, 20, 5, 5);
-        f.move(19, 20, 5, 5, 1);
-        f.move(20, 20, 5, 5, 1);
+        f.down(last, last, 5, 5);
+        f.move(last - 1, last, 5, 5, 1);
+        f.move(last, last, 5, 5, 1);
         for (int y = 0; y <= 125; ++y)
             for (int x = 0; x <= 125; ++x) {
-                const bool target = x >= size && x <= size + 1 && y >= size && y <= size + 1;
-                if (target) {
-                    QCOMPARE(f.d.MapData(x, y), before.ClipCells(x - size + 1, y - size + 1));
-                    QCOMPARE(f.d.Notes(x, y), before.ClipNotes(x - size + 1, y - size + 1));
-                } else if (!(x == size - 1 && y >= size)) {
-                    QCOMPARE(f.d.MapData(x, y), before.MapData(x, y));
+                if (x == size - 1 && y >= size)
+                    continue; // stamped by the move in between
+                MapCell want = before.MapData(x, y);
+                QString note = Grid<QString, 106>::contains(x, y) ? before.Notes(x, y) : QString();
+                if (x == size && y == size) {
+                    want = before.ClipCells(1, 1);
+                    note = before.ClipNotes(1, 1);
+                } else if (x == size + 1 && y == size) {
+                    want.LeftEdge = before.ClipCells(2, 1).LeftEdge;
+                } else if (x == size && y == size + 1) {
+                    want.TopEdge = before.ClipCells(1, 2).TopEdge;
                 }
+                QCOMPARE(f.d.MapData(x, y), want);
+                if (Grid<QString, 106>::contains(x, y))
+                    QCOMPARE(f.d.Notes(x, y), note);
             }
     }
 };

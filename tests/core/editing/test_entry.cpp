@@ -6,7 +6,6 @@
 
 #include "testmain.h"
 
-
 using namespace tavro;
 using namespace tavro::test;
 
@@ -136,6 +135,48 @@ private slots:
         QCOMPARE(f.d.Notes(5, 6), QString());
         QCOMPARE(f.dialogs.unexpected, 0);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(0));
+    }
+
+    // The note grid ends at column and row 105; a map file may bring a larger map. Beyond it
+    // the note tool says so instead of opening the strip.
+    void noteBeyondTheNoteGrid_data()
+    {
+        QTest::addColumn<QPoint>("cell"); // view cell, with the view at (100, 100)
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("column 105, row 105") << QPoint(6, 6) << true;
+        QTest::newRow("column 106") << QPoint(7, 1) << false;
+        QTest::newRow("row 106") << QPoint(1, 7) << false;
+        QTest::newRow("column and row 124") << QPoint(20, 20) << false;
+    }
+    void noteBeyondTheNoteGrid()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(bool, opens);
+        EditFixture f(124, 124);
+        f.d.ViewX = f.d.ViewY = 100;
+        f.tool(ToolNote);
+        if (opens)
+            f.dialogs.onForm<NoteStripModel>([](NoteStripModel &form) {
+                form.Text1 = u"端"_qs;
+                form.Command1_Click();
+            });
+        const MapDocument before = f.d;
+        f.down(cell.x(), cell.y(), 5, 5);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(f.dialogs.shownForms.size(), std::size_t(opens));
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(!opens));
+        if (opens) {
+            QCOMPARE(f.d.Notes(105, 105), u"端"_qs);
+            return;
+        }
+        const AskedMessage &m = f.dialogs.messages[0];
+        QCOMPARE(m.prompt, u"注釈を付けられるのは１０５列目・１０５行目までのマスです。"_qs);
+        QCOMPARE(m.title, u"注釈入力"_qs);
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        for (int y = 0; y <= 105; ++y)
+            for (int x = 0; x <= 105; ++x)
+                QCOMPARE(f.d.Notes(x, y), before.Notes(x, y));
+        QCOMPARE(f.s.drawCount, qint64(1));
     }
 
     // A refused OK leaves the strip open with the text as typed; the note keeps its old text

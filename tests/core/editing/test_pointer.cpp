@@ -16,33 +16,62 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         QTest::addColumn<bool>("mapExists");
-        QTest::newRow("x 19") << 19.0 << 100.0 << true;
-        QTest::newRow("x 420") << 420.0 << 100.0 << true;
-        QTest::newRow("y 19") << 100.0 << 19.0 << true;
-        QTest::newRow("y 420") << 100.0 << 420.0 << true;
-        QTest::newRow("no map") << 100.0 << 100.0 << false;
+        QTest::addColumn<int>("mapX");
+        QTest::addColumn<int>("mapY");
+        QTest::newRow("x 19") << 19.0 << 100.0 << true << 20 << 20;
+        QTest::newRow("x 420") << 420.0 << 100.0 << true << 20 << 20;
+        QTest::newRow("y 19") << 100.0 << 19.0 << true << 20 << 20;
+        QTest::newRow("y 420") << 100.0 << 420.0 << true << 20 << 20;
+        QTest::newRow("no map") << 100.0 << 100.0 << false << 20 << 20;
+        // A map smaller than the view: the view cells beyond it are no map cells.
+        QTest::newRow("right of a 12-column map") << 260.0 << 100.0 << true << 12 << 30;
+        QTest::newRow("half a pixel right of it") << 259.5 << 100.0 << true << 12 << 30;
+        QTest::newRow("below a 7-row map") << 100.0 << 180.0 << true << 30 << 7;
+        QTest::newRow("map of size 0") << 20.0 << 20.0 << true << 0 << 0;
     }
-    // Outside the grid, or before a map, nothing happens: no status, mark, edit or repaint.
+    // Outside the grid, outside the map, or before a map, nothing happens: no status, mark,
+    // edit or repaint.
     void guard()
     {
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(bool, mapExists);
-        for (int button : {0, 1, 2}) {
-            EditFixture f;
-            f.d.MapExists = mapExists;
-            const MapDocument before = f.d;
-            Picture1_MouseDown(f.s, 1, 0, x, y);
-            Picture1_MouseMove(f.s, button, 0, x, y);
-            QCOMPARE(f.s.form.Label5, QStringLiteral("********"));
-            QCOMPARE(f.s.drawCount, 0);
-            QCOMPARE(f.redPixels(), 0);
-            QCOMPARE(f.d.CurX, 0);
-            QCOMPARE(f.d.SideNo, 0);
-            for (int cy = 0; cy <= 22; ++cy)
-                for (int cx = 0; cx <= 22; ++cx)
-                    QVERIFY(f.d.MapData(cx, cy) == before.MapData(cx, cy));
+        QFETCH(int, mapX);
+        QFETCH(int, mapY);
+        for (int tool : {ToolWall, ToolErase, ToolNote, ToolFill, ToolLine}) {
+            for (int button : {0, 1, 2}) {
+                EditFixture f(mapX, mapY);
+                f.d.MapExists = mapExists;
+                f.tool(tool);
+                const MapDocument before = f.d;
+                Picture1_MouseDown(f.s, button, 0, x, y);
+                Picture1_MouseMove(f.s, button, 0, x, y);
+                Picture1_MouseUp(f.s, button, 0, x, y);
+                QCOMPARE(f.s.form.Label5, QStringLiteral("********"));
+                QCOMPARE(f.s.drawCount, 0);
+                QCOMPARE(f.redPixels(), 0);
+                QCOMPARE(f.d.CurX, 0);
+                QCOMPARE(f.d.SideNo, 0);
+                QCOMPARE(f.d.ToolMode, tool);
+                QVERIFY(f.dialogs.messages.empty() && f.dialogs.shownForms.empty());
+                for (int cy = 0; cy <= 32; ++cy)
+                    for (int cx = 0; cx <= 32; ++cx)
+                        QVERIFY(f.d.MapData(cx, cy) == before.MapData(cx, cy));
+            }
         }
+    }
+
+    // On a map smaller than the view its last cells and their border edges are as reachable
+    // as on any other map.
+    void smallMapLastCells()
+    {
+        EditFixture f(12, 7);
+        f.click(12, 7, 19, 10); // right side of the last cell
+        QCOMPARE(f.s.form.Label5, QStringLiteral("X12,Y7"));
+        QCOMPARE(f.d.MapData(13, 7).LeftEdge, qint16(EdgeWall));
+        f.click(12, 7, 10, 19); // bottom side
+        QCOMPARE(f.d.MapData(12, 8).TopEdge, qint16(EdgeWall));
+        QCOMPARE(f.s.drawCount, 2);
     }
 
     void gridLimits_data()

@@ -159,19 +159,78 @@ private slots:
         QVERIFY(f.s.doc.Notes(50, 50).isEmpty());
         QCOMPARE(f.s.doc.Notes(2, 1), u"宝箱がある。"_s);
 
-        // The view and colours come from the main window's routines.
-        ScriptedDialogs none;
-        Session probe(none);
-        probe.doc.StartUp();
-        probe.doc.MapX = probe.doc.MapY = 30;
-        probe.doc.BackCol = 13;
-        ResetView(probe);
-        ApplyColors(probe);
-        if (probe.doc.ViewX != 1 || probe.form.Picture1.backColor() != probe.doc.ColTab[13])
-            QSKIP("ResetView and ApplyColors are not in this build yet");
         QCOMPARE(f.s.doc.ViewX, 1);
         QCOMPARE(f.s.doc.ViewY, 1);
         QCOMPARE(f.s.form.Picture1.backColor(), f.s.doc.ColTab[13]);
+    }
+
+    // A map file may bring a map smaller than the view, down to size 0. Loaded over a larger,
+    // scrolled map it leaves nothing of the old one beyond its border; its own border cells
+    // and its notes outside the map are kept as the file has them.
+    void loadSmallerMap_data()
+    {
+        QTest::addColumn<int>("mapX");
+        QTest::addColumn<int>("mapY");
+        QTest::newRow("10 by 10") << 10 << 10;
+        QTest::newRow("3 by 25") << 3 << 25;
+        QTest::newRow("size 0") << 0 << 0;
+    }
+    void loadSmallerMap()
+    {
+        QFETCH(int, mapX);
+        QFETCH(int, mapY);
+        Fixture f;
+        MapDocument &d = f.s.doc;
+        d.MapX = d.MapY = 40;
+        d.MapExists = true;
+        d.ClearMap(EdgeWall, 5);
+        ResetView(f.s);
+        if (setScrollValue(f.s.form.HScroll1, 21))
+            HScroll1_Change(f.s);
+        if (setScrollValue(f.s.form.VScroll1, 21))
+            VScroll1_Change(f.s);
+
+        MapDocument small;
+        small.StartUp();
+        small.MapX = mapX;
+        small.MapY = mapY;
+        small.ClearMap(EdgeNone, 0);
+        small.MapData(1, 1).TopEdge = EdgeDoor;
+        small.MapData(mapX + 1, 1).LeftEdge = EdgeWall;
+        small.MapData(mapX + 1, 1).Tile = 5;
+        small.MapData(1, mapY + 1).FillCol = 9;
+        small.Notes(30, 30) = u"outside"_s;
+        const QByteArray bytes = mapFileBytes(small);
+        QVERIFY(writeBytes(f.path(u"small.map"_s), bytes));
+        f.typeIntoDialog(2, u"small"_s);
+        read_mnu_Click(f.s);
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(d.Loaded);
+
+        for (int y = 1; y <= 125; ++y)
+            for (int x = 1; x <= 125; ++x) {
+                const bool inUse = x <= mapX + 1 && y <= mapY + 1;
+                QCOMPARE(d.MapData(x, y), inUse ? small.MapData(x, y) : MapCell{});
+            }
+        QCOMPARE(d.Notes(30, 30), u"outside"_s);
+        const ScrollBarState &h = f.s.form.HScroll1, &v = f.s.form.VScroll1;
+        QCOMPARE((std::array{h.Min, h.Max, h.Value}), (std::array{1, 1, 1}));
+        QCOMPARE((std::array{v.Min, v.Max, v.Value}), (std::array{1, std::max(mapY - 19, 1), 1}));
+        QVERIFY(!h.Enabled);
+        QCOMPARE(v.Enabled, mapY > 20);
+        QCOMPARE(d.ViewX, 1);
+        QCOMPARE(d.ViewY, 1);
+        // Beyond the map's border lines (and the 6 pixels their figures may reach) the view
+        // shows the grid on the background only.
+        const qint32 back = d.ColTab[std::size_t(d.BackCol)],
+                     grid = d.ColTab[std::size_t(d.GridCol)];
+        for (int y = 0; y < 441; ++y)
+            for (int x = 0; x < 441; ++x)
+                if (x > 20 * (mapX + 1) + 6 || y > 20 * (mapY + 1) + 6) {
+                    const qint32 p = f.s.form.Picture1.pixel(x, y);
+                    QVERIFY(p == back || p == grid);
+                }
+        QCOMPARE(mapFileBytes(d), bytes);
     }
 
     void cancelledLoadChangesNothing()

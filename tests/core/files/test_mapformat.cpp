@@ -89,6 +89,27 @@ private slots:
         QCOMPARE(back.MapData(2, 9).CellText, u"a,"_s);
     }
 
+    // Notes follow the cells row by row, each row from left to right.
+    void notesRowByRow()
+    {
+        MapDocument d;
+        d.StartUp();
+        d.MapX = 20;
+        d.MapY = 20;
+        d.ClearMap(0, 0);
+        d.Notes(4, 9) = u"c"_s;
+        d.Notes(30, 2) = u"b"_s;
+        d.Notes(2, 100) = u"e"_s;
+        d.Notes(105, 1) = u"a"_s;
+        d.Notes(100, 9) = u"d"_s;
+        const QByteArray bytes = mapFileBytes(d);
+        QVERIFY(bytes.endsWith("\r\n105,1,\"a\"\r\n30,2,\"b\"\r\n4,9,\"c\"\r\n100,9,\"d\"\r\n"
+                               "2,100,\"e\"\r\n\"EOF\"\r\n"));
+        MapDocument back;
+        QCOMPARE(roundTrip(bytes, back), bytes);
+        QVERIFY(sameMapState(d, back));
+    }
+
     void roundTripEveryEdgeCode()
     {
         MapDocument d;

@@ -57,14 +57,6 @@ int inkIn(const Surface &s, const LabelBox &b, qint32 colour)
     return countColour(s, b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, colour);
 }
 
-bool figuresDrawn()
-{
-    MapDocument d = makeMap(20, 20);
-    Surface probe(40, 40);
-    drawEdge(probe, 10, 10, EdgeWall, true, {d.ColTab, d.LineCol}, FigureStyle::exported());
-    return probe.pixel(10, 10) != 0xFFFFFF;
-}
-
 QByteArray cp932(const QString &s)
 {
     QStringEncoder enc("windows-31j");
@@ -158,8 +150,6 @@ private slots:
     // Wall lines are 21 pixels long; of the border column and row only the map's borders show.
     void figuresAndBorderCells()
     {
-        if (!figuresDrawn())
-            QSKIP("the cell figures are not in this build yet");
         MapDocument d = makeMap(20, 20);
         d.MapData(3, 3).TopEdge = EdgeWall;
         d.MapData(5, 5).FillCol = 10;
@@ -199,9 +189,11 @@ private slots:
         d.Notes(3, 12) = u"二行の\n注釈"_s;
         d.Notes(1, 12) = u"first"_s;
         d.Notes(90, 100) = u"far away"_s;
+        d.Notes(50, 3) = u"above"_s; // right of and above the others: rows come first
         QCOMPARE(noteListBytes(d, img),
                  head
-                     + cp932(u"（1,12）\r\nfirst\r\n\r\n（3,12）\r\n二行の\r\n注釈\r\n\r\n"
+                     + cp932(u"（50,3）\r\nabove\r\n\r\n"
+                             u"（1,12）\r\nfirst\r\n\r\n（3,12）\r\n二行の\r\n注釈\r\n\r\n"
                              u"（90,100）\r\nfar away\r\n\r\n"_s));
     }
 

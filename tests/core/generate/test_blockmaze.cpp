@@ -2,6 +2,7 @@
 #include "generate/generators.h"
 
 #include "genfixture.h"
+#include "reference.h"
 #include "testmain.h"
 
 using namespace tavro;
@@ -120,6 +121,19 @@ private slots:
                     if (x % 2 == 1 && y % 2 == 1)
                         QCOMPARE(d.MapData(x, y).FillCol, qint16(d.LineCol));
         }
+    }
+
+    // The command's map and draws are those of the walk and openings taken step by step, in
+    // colours other than the start-up's.
+    void matchesModel_data() { referenceCases(); }
+    void matchesModel()
+    {
+        ModelRun run; // the row's size and seed
+        run.g.doc().LineCol = run.model.LineCol = 7;
+        run.g.doc().BackCol = run.model.BackCol = 12;
+        blockmaze_mnu_Click(*run.g.s);
+        reference::blockMaze(run.model, run.random);
+        run.verify();
     }
 
     void twentyByTwentyCarves161()

@@ -3,6 +3,7 @@
 #include "generate/generators.h"
 
 #include "genfixture.h"
+#include "reference.h"
 #include "testmain.h"
 
 using namespace tavro;
@@ -147,6 +148,26 @@ private slots:
                         QCOMPARE(d.MapData(x, y).TopEdge, qint16(EdgeNone));
                 }
         }
+    }
+
+    // The command's map, the colours the dialog committed, its draws and its repaints are those
+    // of the rooms, corridors and corridor walls taken step by step.
+    void matchesModel_data() { referenceCases(); }
+    void matchesModel()
+    {
+        ModelRun run; // the row's size and seed
+        run.g.dialogs.onForm<DungeonColorDialogModel>([](DungeonColorDialogModel &f) {
+            f.moveBar(1, 21);
+            f.moveBar(2, 13);
+            f.moveBar(3, 16);
+            f.Command1_Click();
+        });
+        cave_mnu_Click(*run.g.s);
+        run.model.BackCol = 21;
+        run.model.RoomCol = 13;
+        run.model.PassCol = 16;
+        const qint64 repaints = reference::cave(run.model, run.random);
+        run.verify(repaints);
     }
 
     // A room that finds no place is given up: the placement ends and the corridors chain the

@@ -2,6 +2,7 @@
 #include "generate/linemaze.h"
 
 #include "genfixture.h"
+#include "reference.h"
 #include "testmain.h"
 
 using namespace tavro;
@@ -61,6 +62,16 @@ private slots:
             QVERIFY(cellsPlain(d));
             QCOMPARE(d.MapData(mapX + 1, mapY + 1).TopEdge, qint16(EdgeWall));
         }
+    }
+
+    // The command's map and draws are those of the walk and openings taken step by step.
+    void matchesModel_data() { referenceCases(); }
+    void matchesModel()
+    {
+        ModelRun run; // the row's size and seed
+        line_mnu_Click(*run.g.s);
+        reference::lineMaze(run.model, run.random);
+        run.verify();
     }
 
     // The command: the whole map walled, then the maze; one repaint.

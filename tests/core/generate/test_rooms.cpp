@@ -4,6 +4,7 @@
 #include "generate/roomdungeon.h"
 
 #include "genfixture.h"
+#include "reference.h"
 #include "testmain.h"
 
 using namespace tavro;
@@ -88,6 +89,22 @@ private slots:
         }
     }
 
+    // The command's map and draws are those of the rooms taken step by step, for every answer;
+    // every run goes past the 18th room, where the size divisor reaches 5.
+    void matchesModel_data() { referenceCases(); }
+    void matchesModel()
+    {
+        for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}) {
+            ModelRun run; // the row's size and seed
+            run.g.dialogs.answers.push_back(answer);
+            room_mnu_Click(*run.g.s);
+            reference::roomDungeon(run.model, run.random, answer);
+            run.verify();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     // A width draw equal to the map's width would put the room's right side beyond the border
     // column: it is drawn again, so the room ends at column MapX at the latest.
     void fullWidthDrawIsRedrawn()
@@ -119,6 +136,35 @@ private slots:
             QVERIFY(rightWalls > 0);
         }
         QVERIFY(found > 0);
+    }
+
+    // From the 18th room on a room spans at most MapX \ 5 + 1 columns and MapY \ 5 + 1 rows:
+    // whatever the n-th room changes lies within its outline.
+    void laterRoomsStaySmall()
+    {
+        const int mapX = 100, mapY = 60;
+        for (quint32 seed = 1; seed <= 4; ++seed)
+            for (int n = 18; n <= 40; ++n) {
+                MapDocument before, after;
+                before.MapX = after.MapX = mapX;
+                before.MapY = after.MapY = mapY;
+                RandomSource r1 = seededSource(seed), r2 = seededSource(seed);
+                RoomDungeonRooms(before, r1, n - 1);
+                RoomDungeonRooms(after, r2, n);
+                int left = 126, right = -1, top = 126, bottom = -1;
+                for (int y = 0; y < 126; ++y)
+                    for (int x = 0; x < 126; ++x)
+                        if (!(before.MapData(x, y) == after.MapData(x, y))) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                            top = std::min(top, y);
+                            bottom = std::max(bottom, y);
+                        }
+                if (right < left)
+                    continue; // the room lay exactly on what was there
+                QVERIFY2(right - left + 1 <= mapX / 5 + 2, qPrintable(QString::number(n)));
+                QVERIFY2(bottom - top + 1 <= mapY / 5 + 2, qPrintable(QString::number(n)));
+            }
     }
 
     void sizeDivisorTable()
@@ -186,6 +232,16 @@ private slots:
                         QCOMPARE(d.MapData(x, y).TopEdge, m.doc().MapData(x, y).TopEdge);
                 }
         }
+    }
+
+    // The command's map and draws are those of the maze and the rooms taken step by step.
+    void mazePlusDungeonMatchesModel_data() { referenceCases(); }
+    void mazePlusDungeonMatchesModel()
+    {
+        ModelRun run; // the row's size and seed
+        maze_dng_mnu_Click(*run.g.s);
+        reference::mazeDungeon(run.model, run.random);
+        run.verify();
     }
 
     void mazePlusDungeonCommand()

@@ -70,6 +70,40 @@ private slots:
         QCOMPARE(ruler(t.s.form.Label4), everyFifth(0));
     }
 
+    // A map file may bring a map narrower or lower than the view, down to size 0: its bars
+    // keep the range of a 20-cell map and no step leaves the origin.
+    void mapSmallerThanTheView_data()
+    {
+        QTest::addColumn<int>("mapX");
+        QTest::addColumn<int>("mapY");
+        QTest::newRow("10 by 10") << 10 << 10;
+        QTest::newRow("5 by 60") << 5 << 60;
+        QTest::newRow("size 0") << 0 << 0;
+    }
+    void mapSmallerThanTheView()
+    {
+        QFETCH(int, mapX);
+        QFETCH(int, mapY);
+        Started t;
+        t.newMap(50, 50);
+        t.scrollH(31);
+        t.scrollV(12);
+        t.s.doc.MapX = mapX;
+        t.s.doc.MapY = mapY;
+        ResetView(t.s);
+        const Form1State &f = t.s.form;
+        for (const auto &[bar, size] :
+             {std::pair{&f.HScroll1, mapX}, std::pair{&f.VScroll1, mapY}}) {
+            QCOMPARE(bar->Enabled, size > 20);
+            QCOMPARE((std::array{bar->Min, bar->Max, bar->Value}),
+                     (std::array{1, std::max(size - 19, 1), 1}));
+        }
+        t.scrollH(f.HScroll1.Value + f.HScroll1.LargeChange);
+        t.scrollH(f.HScroll1.Value - f.HScroll1.LargeChange);
+        QCOMPARE(t.s.doc.ViewX, 1);
+        QCOMPARE(ruler(f.Label1), everyFifth(0));
+    }
+
     void newMapReturnsScrolledView()
     {
         Started t;

@@ -20,8 +20,7 @@ private slots:
         const MapDocument &d = s.doc;
         const Form1State &f = s.form;
         QVERIFY(!d.MapExists);
-        QCOMPARE(d.ColTab[1], 0x000000);
-        QCOMPARE(d.ColTab[23], 0xFF8080);
+        QCOMPARE(d.ColTab, Palette);
         QCOMPARE((std::array{d.LineCol, d.BackCol, d.GridCol, d.FontCol}),
                  (std::array{1, 2, 3, 4}));
         QCOMPARE(d.ToolMode, ToolWall);

@@ -52,6 +52,8 @@ class TestPageDocument : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { tavro::test::checkDialogs(); }
+
     // A JPEG would smear the colours at every sharp edge: the page carries them exactly.
     void colourPictureArrivesPixelForPixel()
     {

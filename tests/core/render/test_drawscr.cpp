@@ -102,6 +102,58 @@ private slots:
         }
     }
 
+    // A map smaller than the view shows its cells and its two borders, the rest of the grid
+    // stays empty whatever the cells beyond hold; of the border column only the left edges
+    // show, of the border row only the top edges, as on a map that fills the view.
+    void smallerThanTheView_data()
+    {
+        QTest::addColumn<int>("mapX");
+        QTest::addColumn<int>("mapY");
+        QTest::newRow("12 by 7") << 12 << 7;
+        QTest::newRow("1 by 19") << 1 << 19;
+        QTest::newRow("size 0") << 0 << 0;
+    }
+    void smallerThanTheView()
+    {
+        QFETCH(int, mapX);
+        QFETCH(int, mapY);
+        MapCell full;
+        full.TopEdge = EdgeDoor;
+        full.LeftEdge = EdgeDiamond;
+        full.Dark = true;
+        full.Tile = 40;
+        full.CellText = QStringLiteral("壁");
+        full.FillCol = 7;
+        View v(mapX, mapY);
+        v.doc.MapData.fill(full);
+        v.sheet.setBackColor(0x000000); // every tile a black square
+        v.draw();
+
+        // The same picture from a view-filling map holding only what the small map shows.
+        View want;
+        want.sheet.setBackColor(0x000000);
+        for (int y = 1; y <= 21; ++y)
+            for (int x = 1; x <= 21; ++x) {
+                MapCell &c = want.doc.MapData(x, y);
+                if (x <= mapX && y <= mapY)
+                    c = full;
+                else if (x == mapX + 1 && y <= mapY)
+                    c.LeftEdge = full.LeftEdge;
+                else if (y == mapY + 1 && x <= mapX)
+                    c.TopEdge = full.TopEdge;
+            }
+        want.draw();
+        const PixelSet got = pixelsNot(v.canvas, v.back());
+        const PixelSet wanted = pixelsNot(want.canvas, want.back());
+        QVERIFY2(got == wanted,
+                 qPrintable(QStringLiteral("%1 pixels too many, %2 missing")
+                                .arg(minus(got, wanted).size())
+                                .arg(minus(wanted, got).size())));
+        for (int y = 0; y < 441; ++y)
+            for (int x = 0; x < 441; ++x)
+                QCOMPARE(v.canvas.pixel(x, y), want.canvas.pixel(x, y));
+    }
+
     void figuresOnTheTopBorderReachIntoTheMargin()
     {
         View v;

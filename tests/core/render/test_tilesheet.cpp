@@ -55,14 +55,6 @@ QByteArray imageKey(const QImage &img)
                       qsizetype(img.sizeInBytes()));
 }
 
-bool anyPicturePair()
-{
-    for (int p = 3; p <= 9; ++p)
-        if (!picturePairAsset(p).isNull())
-            return true;
-    return false;
-}
-
 // The pixels of a line piece placed in cell (ci, cj) of a map, in map pixels (corner point of
 // cell (0, 0) at (0, 0)).
 QList<QPoint> placed(int tile, int ci, int cj)
@@ -400,10 +392,9 @@ private slots:
 
     void grassCoversTheInterior()
     {
-        if (picturePairAsset(3).isNull())
-            QSKIP("the pictures of pair 3 are not in the program yet");
         Loaded l;
         const QImage pic = picturePairAsset(3).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(pic.size(), QSize(19, 247));
         for (int y = 0; y < 19; ++y)
             for (int x = 0; x < 19; ++x)
                 QVERIFY(qAlpha(pic.pixel(x, y)) >= 128);
@@ -415,14 +406,10 @@ private slots:
 
     void picturePairsComposedFromTheirFiles()
     {
-        if (!anyPicturePair())
-            QSKIP("the pictures of pairs 3..9 are not in the program yet");
         Loaded l;
         const Surface &s = l.form.Picture6;
         for (int pair = 3; pair <= 9; ++pair) {
             const QImage pic = picturePairAsset(pair).convertToFormat(QImage::Format_ARGB32);
-            if (pic.isNull())
-                continue;
             QCOMPARE(pic.size(), QSize(19, 247));
             for (int y = 0; y < 247; ++y)
                 for (int x = 0; x < 19; ++x) {

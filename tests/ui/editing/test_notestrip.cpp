@@ -3,6 +3,7 @@
 #include "editing/notestrip.h"
 #include "editing/notestripmodel.h"
 #include "session/qtcenter.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/qtdialogs.h"
 
 #include "testmain.h"
@@ -20,18 +21,19 @@ class TestNoteStrip : public QObject
 private slots:
     void cleanup() { tavro::test::checkDialogs(); }
 
-    // The strip's window: borderless, laid over the main window's bottom, OK stores.
+    // The strip's window: borderless, laid over the main window's note preview where it is on
+    // the screen (below the menu bar and inside the frame), OK stores.
     void form7Window()
     {
         EditFixture f;
+        Form1 main(f.s);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QPoint origin = main.findChild<QWidget *>(u"Text1"_qs)->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(origin, main.centralWidget()->mapToGlobal(QPoint(72, 468)));
         f.d.NoteX = 4;
         f.d.NoteY = 9;
         f.d.Notes(4, 9) = u"前"_qs;
-        QWidget main;
-        main.setGeometry(100, 50, 553, 510);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        const QPoint origin = main.frameGeometry().topLeft();
         NoteStripModel form(f.s);
         form.Form7_Load();
         bool checked = false;
@@ -60,8 +62,7 @@ private:
     {
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w.size(), QSize(429, 37));
-        const double tpp = twipsPerPixel();
-        QCOMPARE(w.pos(), origin + QPoint(qRound(1135 / tpp), qRound(7635 / tpp)));
+        QCOMPARE(w.pos(), origin);
         auto *text = w.findChild<QPlainTextEdit *>();
         auto *ok = w.findChild<QPushButton *>();
         QVERIFY(text && ok);

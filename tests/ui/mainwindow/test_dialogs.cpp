@@ -1,12 +1,20 @@
+#include "session/qtcenter.h"
+#include "mainwindow/qtdialogs.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/colordialog.h"
 #include "mainwindow/newmapdialog.h"
 
 #include "fixture.h"
 #include "testmain.h"
 
+#include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -25,6 +33,18 @@ private:
                 names << w->objectName();
         }
         return names;
+    }
+
+    // Shows the dialog (once) and gives the bar the keyboard focus.
+    static bool focusBar(Form2 &w, QScrollBar *bar)
+    {
+        if (!w.isVisible()) {
+            w.show();
+            if (!QTest::qWaitForWindowActive(&w))
+                return false;
+        }
+        bar->setFocus();
+        return QTest::qWaitFor([bar] { return bar->hasFocus(); });
     }
 
 private slots:
@@ -107,6 +127,129 @@ private slots:
         QCOMPARE(t.s.doc.BackCol, 3);
         QCOMPARE(t.s.doc.GridCol, 5);
         QCOMPARE(t.s.form.Picture1.backColor(), Palette[3]);
+    }
+
+    // A focused bar steps the way its arrow points; Up and Page Up step left as well, Home and
+    // End reach the ends, and the working copy follows every step.
+    void colourBarKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("left") << int(Qt::Key_Left) << 9;
+        QTest::newRow("right") << int(Qt::Key_Right) << 11;
+        QTest::newRow("up") << int(Qt::Key_Up) << 9;
+        QTest::newRow("down") << int(Qt::Key_Down) << 11;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 9;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 11;
+        QTest::newRow("home") << int(Qt::Key_Home) << 1;
+        QTest::newRow("end") << int(Qt::Key_End) << 28;
+    }
+    void colourBarKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        Started t;
+        t.s.doc.BackCol = 10;
+        ColorDialogModel form(t.s);
+        Form2 w(form, nullptr);
+        QVERIFY(focusBar(w, w.HScroll3));
+        QTest::keyClick(w.HScroll3, Qt::Key(key));
+        QCOMPARE(w.HScroll3->value(), expected);
+        QCOMPARE(t.s.doc.BackColTmp, expected);
+    }
+
+    // The bar with the focus looks different from the same bar without it.
+    void colourBarShowsFocus()
+    {
+        Started t;
+        t.s.doc.GridCol = 1;
+        t.s.doc.LineCol = 1;
+        ColorDialogModel form(t.s);
+        Form2 w(form, nullptr);
+        QVERIFY(focusBar(w, w.HScroll1));
+        const QImage focused = w.HScroll1->grab().toImage();
+        const QImage other = w.HScroll2->grab().toImage();
+        QVERIFY(focusBar(w, w.HScroll2));
+        QCOMPARE(w.HScroll1->grab().toImage(), other);
+        QCOMPARE(w.HScroll2->grab().toImage(), focused);
+        QVERIFY(focused != other);
+    }
+
+    // Once shown, a window's outer frame (the test platform draws one of 2 pixels round every
+    // window) stands where CenterForm puts a window of that outer size; the client size stays.
+    void windowsCentredByTheirFrame()
+    {
+        Started t;
+        ColorDialogModel colours(t.s);
+        NewMapDialogModel size(t.s.doc);
+        Form1 main(t.s);
+        Form2 colourWindow(colours, nullptr);
+        Form3 sizeWindow(size, nullptr);
+        const std::pair<QWidget *, QSize> windows[] = {
+            {&main, main.size()}, {&colourWindow, QSize(295, 169)}, {&sizeWindow, QSize(364, 139)}};
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const double tpp = twipsPerPixel();
+        for (const auto &[w, client] : windows) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QRect frame = w->frameGeometry();
+            QVERIFY2(frame.size() != w->size(), "the platform draws no frame");
+            const TwipPoint p = CenterForm(screen.width() * tpp, screen.height() * tpp,
+                                           frame.width() * tpp, frame.height() * tpp);
+            QTRY_COMPARE(w->frameGeometry().topLeft(),
+                         screen.topLeft() + QPoint(qRound(p.left / tpp), qRound(p.top / tpp)));
+            QCOMPARE(w->size(), client);
+        }
+    }
+
+    // The standard buttons of the boxes speak Japanese as Qt's own translation has them; the
+    // captions the windows write themselves stay as written.
+    void standardButtonsInJapanese()
+    {
+        const auto translation = installQtTranslation();
+        QVERIFY2(translation, "qtbase_ja.qm is not installed");
+        QtDialogs dialogs;
+        const auto buttonTexts = [](QWidget *box) {
+            QStringList texts;
+            for (QPushButton *b : box->findChildren<QPushButton *>())
+                texts << b->text();
+            texts.sort();
+            return texts;
+        };
+
+        // Reads the buttons of the box that opens next, then presses one.
+        QStringList seen;
+        const auto whenOpen = [&](std::function<void(QWidget *)> press) {
+            QTimer::singleShot(0, [&seen, buttonTexts, press] {
+                QWidget *box = QApplication::activeModalWidget();
+                QVERIFY(box);
+                seen = buttonTexts(box);
+                press(box);
+            });
+        };
+        const auto pressBoxButton = [](QMessageBox::StandardButton b) {
+            return [b](QWidget *box) { qobject_cast<QMessageBox *>(box)->button(b)->click(); };
+        };
+
+        whenOpen(pressBoxButton(QMessageBox::No));
+        QCOMPARE(dialogs.msgBox(u"?"_s, MsgButtons::YesNoCancel, MsgIcon::None, u"t"_s),
+                 MsgAnswer::No);
+        QCOMPARE(seen, (QStringList{u"いいえ(&N)"_s, u"はい(&Y)"_s, u"キャンセル"_s}));
+        whenOpen(pressBoxButton(QMessageBox::Ok));
+        QCOMPARE(dialogs.msgBox(u"!"_s, MsgButtons::Ok, MsgIcon::Information, u"t"_s),
+                 MsgAnswer::Ok);
+        QCOMPARE(seen, QStringList{u"OK"_s});
+        whenOpen([](QWidget *box) {
+            box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(dialogs.inputBox(u"?"_s, u"文字入力"_s, u"ab"_s), u"ab"_s);
+        QCOMPARE(seen, (QStringList{u"OK"_s, u"キャンセル"_s}));
+
+        Started t;
+        ColorDialogModel form(t.s);
+        Form2 w(form, nullptr);
+        QCOMPARE(w.Command1->text(), u"OK"_s);
+        QCOMPARE(w.Command2->text(), u"Cancel"_s);
     }
 
     // The preview's lines run from their first point up to, not including, their last (as

@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 
 using namespace tavro;
@@ -138,6 +139,51 @@ private slots:
         w.findChild<QAction *>(u"color_mnu"_s)->trigger();
         QCOMPARE(label(5)->color(), Palette[7]);
         QCOMPARE(dlg.unexpected, 0);
+    }
+
+    // Every number a ruler can show (the lines of the largest map, 0 to 124, every fifth) is
+    // drawn whole in every label round the canvas: the label's pixels hold as much ink as the
+    // number drawn without bounds, and the text's ink lies within the label.
+    void rulerNumbersFitTheirLabels()
+    {
+        ScriptedDialogs dlg;
+        Session s(dlg);
+        Form1 w(s);
+        const auto inkPixels = [](const QImage &img) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += qGray(img.pixel(x, y)) < 128;
+            return n;
+        };
+        for (const QString &ruler : {u"Label1_"_s, u"Label2_"_s, u"Label3_"_s, u"Label4_"_s}) {
+            for (int i = 0; i <= 20; ++i) {
+                auto *label = w.findChild<TextLabel *>(ruler + QString::number(i));
+                QVERIFY(label);
+                const QFontMetrics metrics(label->font());
+                for (int n = 0; n <= 124; n += 5) {
+                    const QString number = QString::number(n);
+                    const QString where = u"%1%2 showing %3"_s.arg(ruler).arg(i).arg(number);
+                    QVERIFY2(metrics.boundingRect(number).width() <= label->width(),
+                             qPrintable(where));
+
+                    QImage free(80, 40, QImage::Format_RGB32);
+                    free.fill(Qt::white);
+                    {
+                        QPainter p(&free);
+                        p.setFont(label->font());
+                        p.setPen(Qt::black);
+                        p.drawText(QRect(20, 10, 60, 30), Qt::AlignLeft | Qt::AlignTop, number);
+                    }
+                    label->setText(number);
+                    QImage shown(label->size(), QImage::Format_RGB32);
+                    shown.fill(Qt::white);
+                    label->render(&shown, {}, {}, QWidget::RenderFlags());
+                    QVERIFY2(inkPixels(free) > 0, qPrintable(where));
+                    QVERIFY2(inkPixels(shown) == inkPixels(free), qPrintable(where));
+                }
+            }
+        }
     }
 
     // The canvas hands the handlers whole canvas pixels, the button values 1, 2, 4 (their sum
