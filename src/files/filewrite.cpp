@@ -1,5 +1,6 @@
 #include "files/filewrite.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <cerrno>
@@ -61,6 +62,10 @@ bool writeWhole(QIODevice *device, QByteArrayView bytes, QString *reason)
 bool StagedFile::stage(QByteArrayView bytes)
 {
     QSaveFile *f = file();
+    if (QFileInfo(f->fileName()).isDir()) {
+        m_reason = failureReason(EISDIR);
+        return false;
+    }
     // Unbuffered, so every write reaches the file at once and a full disk is seen at the write
     // that met it, not lost inside a later flush.
     errno = 0;

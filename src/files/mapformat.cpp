@@ -28,6 +28,15 @@ QString characterAt(QStringView text, qsizetype i)
     return text.mid(i, n).toString();
 }
 
+QString unencodableProblem(QStringView text, qsizetype bad, const QString &where)
+{
+    if (!cp932Available())
+        return u"このシステムではシフトJIS（CP932）の文字コード表が使えないため、%1を"
+               u"書けません。"_s.arg(where);
+    return u"%1に、シフトJIS（CP932）で書けない文字「%2」があります。"_s.arg(
+        where, characterAt(text, bad));
+}
+
 void appendNumber(QByteArray &out, int value)
 {
     char buf[16];
@@ -41,16 +50,21 @@ public:
     QByteArray out;
     QString problem;
 
-    // A quoted text; the text boxes hold "\n", the file the target systems' CR LF.
-    bool text(QStringView t, const QString &where)
+    // A quoted text; the text boxes hold "\n", the file the target systems' CR LF. The place
+    // (a format with the cell's or note's column and row) is named only when it fails.
+    bool text(QStringView t, const char16_t *place = u"", int x = 0, int y = 0)
     {
         out += '"';
         qsizetype from = 0;
         for (;;) {
             const qsizetype lf = t.indexOf(u'\n', from);
             const QStringView part = t.mid(from, lf < 0 ? t.size() - from : lf - from);
-            if (!appendCp932(&out, part, where, &problem))
+            qsizetype bad = 0;
+            if (!encodeCp932(part, &out, &bad)) {
+                problem =
+                    unencodableProblem(part, bad, QString::fromUtf16(place).arg(x).arg(y));
                 return false;
+            }
             if (lf < 0)
                 break;
             out += "\r\n";
@@ -84,12 +98,7 @@ bool appendCp932(QByteArray *out, QStringView text, const QString &where, QStrin
     qsizetype bad = 0;
     if (encodeCp932(text, out, &bad))
         return true;
-    if (!cp932Available())
-        *problem = u"このシステムではシフトJIS（CP932）の文字コード表が使えないため、%1を"
-                   u"書けません。"_s.arg(where);
-    else
-        *problem = u"%1に、シフトJIS（CP932）で書けない文字「%2」があります。"_s.arg(
-            where, characterAt(text, bad));
+    *problem = unencodableProblem(text, bad, where);
     return false;
 }
 
@@ -116,7 +125,7 @@ EncodedFile encodeMapFile(const MapDocument &doc)
     FileWriter w;
     const int cells = (std::clamp(doc.MapX, 0, MaxSize) + 1) * (std::clamp(doc.MapY, 0, MaxSize) + 1);
     w.out.reserve(64 + qsizetype(cells) * 24);
-    w.text(u"Tavro", {});
+    w.text(u"Tavro");
     w.out += "\r\n";
     w.setting(doc.MapX, true);
     w.setting(doc.MapY, true);
@@ -136,7 +145,7 @@ EncodedFile encodeMapFile(const MapDocument &doc)
             w.out += ',';
             appendNumber(w.out, c.Tile);
             w.out += c.Dark ? ",#TRUE#," : ",#FALSE#,";
-            if (!w.text(c.CellText, u"マス(%1,%2)の文字"_s.arg(x).arg(y)))
+            if (!w.text(c.CellText, u"マス(%1,%2)の文字", x, y))
                 return {{}, w.problem};
             w.out += ',';
             appendNumber(w.out, c.FillCol);
@@ -152,14 +161,14 @@ EncodedFile encodeMapFile(const MapDocument &doc)
             w.out += ',';
             appendNumber(w.out, y);
             w.out += ',';
-            if (!w.text(note, u"注釈(%1,%2)"_s.arg(x).arg(y)))
+            if (!w.text(note, u"注釈(%1,%2)", x, y))
                 return {{}, w.problem};
             w.out += "\r\n";
             if (w.tooLarge())
                 return {{}, w.problem};
         }
     }
-    w.text(u"EOF", {});
+    w.text(u"EOF");
     w.out += "\r\n";
     if (w.tooLarge())
         return {{}, w.problem};
