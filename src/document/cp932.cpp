@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace tavro {
 
@@ -45,7 +46,8 @@ struct Tables
     bool ok = false;
     std::array<char16_t, 256> single{}; // for bytes that are not lead bytes; 0 also for 0x00
     std::array<bool, 256> singleMapped{};
-    std::array<char16_t, LeadCount * TrailCount> pair{}; // 0: no character
+    // 0: no character; all 0 when the system has no double-byte table
+    std::array<char16_t, LeadCount * TrailCount> pair{};
     std::array<quint16, 0x10000> encode{}; // a byte, a lead and trail byte, or 0: none
 
     Tables()
@@ -65,7 +67,7 @@ struct Tables
         // time with a fresh decoder, so a pair that it does not map cannot leave state behind.
         if (!QStringDecoder("windows-31j").isValid())
             return;
-        std::array<uchar, 0x10000> rank{};
+        std::vector<uchar> rank(0x10000);
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
             if (!isLead(uchar(lead)))
                 continue;
@@ -125,10 +127,6 @@ bool decodeCp932(QByteArrayView bytes, QString *text, qsizetype *badOffset)
             *o++ = b;
             continue;
         }
-        if (!t.ok) {
-            *badOffset = i;
-            return false;
-        }
         if (t.singleMapped[b]) {
             *o++ = t.single[b];
             continue;
@@ -165,7 +163,7 @@ bool encodeCp932(QStringView text, QByteArray *out, qsizetype *badIndex)
             *o++ = char(u);
             continue;
         }
-        const quint16 code = t.ok ? t.encode[u] : quint16(0);
+        const quint16 code = t.encode[u];
         // No code point beyond the BMP has a CP932 form, and the table holds no surrogate.
         if (code == 0) {
             ok = false;
@@ -188,7 +186,7 @@ int cp932CharBytes(char32_t codePoint)
     if (codePoint > 0xFFFF)
         return 0;
     const Tables &t = tables();
-    const quint16 code = t.ok ? t.encode[codePoint] : quint16(0);
+    const quint16 code = t.encode[codePoint];
     return code == 0 ? 0 : code > 0xFF ? 2 : 1;
 }
 

@@ -12,8 +12,8 @@
 
 namespace tavro {
 
-// False when the system's tables for the double-byte characters could not be set up; then
-// nothing is decoded or encoded.
+// False when the system's table of the double-byte characters could not be read; then no
+// double-byte character is decoded or encoded.
 bool cp932Available();
 
 // Decodes bytes. On success returns true with the text in *text; on failure returns false with

@@ -73,9 +73,8 @@ void FileForm::refreshDirs()
             break;
     }
     Dir1List = chain;
-    const QStringList subs =
-        QDir(Dir1Path).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                 QDir::Name | QDir::IgnoreCase);
+    const QStringList subs = QDir(Dir1Path).entryList(
+        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &sub : subs)
         Dir1List << QDir(Dir1Path).absoluteFilePath(sub);
 }

@@ -21,10 +21,8 @@ constexpr int NoteLimit = 105; // notes 1..105 by 1..105
 // The code point that starts at index i, with its length in UTF-16 units.
 QString characterAt(QStringView text, qsizetype i)
 {
-    const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size()
-            && text[i + 1].isLowSurrogate()
-        ? 2
-        : 1;
+    const qsizetype n =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
     return text.mid(i, n).toString();
 }
 
@@ -61,8 +59,7 @@ public:
             const QStringView part = t.mid(from, lf < 0 ? t.size() - from : lf - from);
             qsizetype bad = 0;
             if (!encodeCp932(part, &out, &bad)) {
-                problem =
-                    unencodableProblem(part, bad, QString::fromUtf16(place).arg(x).arg(y));
+                problem = unencodableProblem(part, bad, QString::fromUtf16(place).arg(x).arg(y));
                 return false;
             }
             if (lf < 0)
@@ -123,7 +120,8 @@ QString shortQuote(QStringView text)
 EncodedFile encodeMapFile(const MapDocument &doc)
 {
     FileWriter w;
-    const int cells = (std::clamp(doc.MapX, 0, MaxSize) + 1) * (std::clamp(doc.MapY, 0, MaxSize) + 1);
+    const int cells =
+        (std::clamp(doc.MapX, 0, MaxSize) + 1) * (std::clamp(doc.MapY, 0, MaxSize) + 1);
     w.out.reserve(64 + qsizetype(cells) * 24);
     w.text(u"Tavro");
     w.out += "\r\n";
@@ -492,7 +490,8 @@ private:
         if (!number(item, label, v))
             return false;
         if (!isWhole(v))
-            return fail(item, u"%1が整数ではありません（%2）。"_s.arg(label.str(), shortQuote(item.text)));
+            return fail(
+                item, u"%1が整数ではありません（%2）。"_s.arg(label.str(), shortQuote(item.text)));
         if (v < lo || v > hi)
             return fail(item,
                         u"%1が%2から%3の範囲にありません（%4）。"_s.arg(label.str())
@@ -581,14 +580,15 @@ MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes)
                     u"読めない文字があります。"_s.arg(line)};
         const QString lead = QString::number(uchar(bytes[bad]), 16).toUpper();
         if (bad + 1 >= bytes.size())
-            return {MapReadResult::Invalid,
-                    u"%1行目：ファイルが2バイト文字の1バイト目（%2）で終わっています。"_s.arg(line)
-                        .arg(lead)};
+            return {
+                MapReadResult::Invalid,
+                u"%1行目：ファイルが2バイト文字の1バイト目（%2）で終わっています。"_s.arg(line).arg(
+                    lead)};
         const QString trail = QString::number(uchar(bytes[bad + 1]), 16).toUpper();
-        return {MapReadResult::Invalid,
-                u"%1行目：シフトJIS（CP932）の文字にならないバイト列（%2 %3）があります。"_s
-                    .arg(line)
-                    .arg(lead, trail.rightJustified(2, u'0'))};
+        return {
+            MapReadResult::Invalid,
+            u"%1行目：シフトJIS（CP932）の文字にならないバイト列（%2 %3）があります。"_s.arg(line)
+                .arg(lead, trail.rightJustified(2, u'0'))};
     }
     Staged st;
     const MapReadStatus status = Reader(data).read(st);

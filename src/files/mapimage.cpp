@@ -2,7 +2,6 @@
 
 #include "render/figures.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace tavro {

@@ -97,9 +97,10 @@ private slots:
         f.s.doc.Loaded = true;
         save_mnu_Click(f.s);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(f.dialogs.messages[0].prompt,
-                 u"マップファイル[%1]に保存できませんでした。\rフォルダまたはファイルが見つかりません。"_s
-                     .arg(f.path(u"gone/open.map"_s)));
+        QCOMPARE(
+            f.dialogs.messages[0].prompt,
+            u"マップファイル[%1]に保存できませんでした。\rフォルダまたはファイルが見つかりません。"_s
+                .arg(f.path(u"gone/open.map"_s)));
         QCOMPARE(f.dialogs.messages[0].buttons, MsgButtons::Ok);
         QVERIFY(!f.s.doc.Saved);
         QCOMPARE(f.s.doc.MapFileName, f.path(u"gone/open.map"_s));

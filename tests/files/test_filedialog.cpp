@@ -240,7 +240,8 @@ private slots:
         f.dialogs.answers.push_back(MsgAnswer::No);
         save.Command1_Click();
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(f.dialogs.messages[0].prompt, u"マップファイル[]は存在します。\r上書きしますか？"_s);
+        QCOMPARE(f.dialogs.messages[0].prompt,
+                 u"マップファイル[]は存在します。\r上書きしますか？"_s);
         QCOMPARE(fileBytes(f.path(u".map"_s)), QByteArray("old"));
 
         f.put(u".map"_s, fileBytes(dataPath(u"small_ok.map"_s)));

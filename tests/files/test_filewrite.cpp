@@ -21,7 +21,10 @@ class ShortSaveFile : public QSaveFile
 {
 public:
     ShortSaveFile(const QString &path, qint64 room, bool fail, int errorCode)
-        : QSaveFile(path), m_room(room), m_fail(fail), m_errorCode(errorCode)
+        : QSaveFile(path),
+          m_room(room),
+          m_fail(fail),
+          m_errorCode(errorCode)
     {
     }
 
@@ -97,10 +100,10 @@ private slots:
         QTest::addColumn<bool>("fail");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full after 8 KB") << qint64(8192) << true << ENOSPC
-                                         << u"ディスクの空き容量が足りません。"_s;
-        QTest::newRow("full at once") << qint64(0) << true << ENOSPC
-                                      << u"ディスクの空き容量が足りません。"_s;
+        QTest::newRow("full after 8 KB")
+            << qint64(8192) << true << ENOSPC << u"ディスクの空き容量が足りません。"_s;
+        QTest::newRow("full at once")
+            << qint64(0) << true << ENOSPC << u"ディスクの空き容量が足りません。"_s;
         QTest::newRow("device error") << qint64(100) << true << EIO << u"Input/output error"_s;
         QTest::newRow("bytes vanish without an error")
             << qint64(8192) << false << 0 << u"20000バイトのうち8192バイトしか"_s;

@@ -293,9 +293,10 @@ private slots:
         form.Command1_Click();
         QVERIFY(!form.closed());
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(f.dialogs.messages[0].prompt,
-                 u"ファイル[%1]に書き込めませんでした。\rフォルダまたはファイルが見つかりません。"_s
-                     .arg(f.path(u"nosuch/img.bmp"_s)));
+        QCOMPARE(
+            f.dialogs.messages[0].prompt,
+            u"ファイル[%1]に書き込めませんでした。\rフォルダまたはファイルが見つかりません。"_s.arg(
+                f.path(u"nosuch/img.bmp"_s)));
         QCOMPARE(f.dialogs.messages[0].title, u"画像変換"_s);
         // The note list cannot be written: the image is not written either.
         form.Text1 = u"taken"_s;

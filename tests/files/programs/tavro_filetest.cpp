@@ -5,7 +5,8 @@
 //   tavro_filetest quicksave <path> <size>        the save command onto a loaded map's file
 //   tavro_filetest export <folder> <name> <size>  the image export through the file dialog
 // The map is size x size cells with walls, texts, a note that names the size and, from size 50
-// on, a long note in every row. Exits 0 when the flow did its work without a failure message, 2 when it reported one.
+// on, a long note in every row. Exits 0 when the flow did its work without a failure message, 2
+// when it reported one.
 
 #include "files/filecommands.h"
 #include "files/fileform.h"
@@ -29,7 +30,8 @@ public:
                      const QString &title) override
     {
         titles << title;
-        std::printf("%s: %s\n", qPrintable(title), qPrintable(QString(prompt).replace(u'\r', u" / "_s)));
+        std::printf("%s: %s\n", qPrintable(title),
+                    qPrintable(QString(prompt).replace(u'\r', u" / "_s)));
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
@@ -65,8 +67,9 @@ int main(int argc, char **argv)
     const QString command = args.value(1);
     const bool dialog = (command == u"save"_s || command == u"export"_s) && args.size() == 5;
     if (!dialog && !(command == u"quicksave"_s && args.size() == 4)) {
-        std::fprintf(stderr, "usage: tavro_filetest save|export <folder> <name> <size>\n"
-                             "       tavro_filetest quicksave <path> <size>\n");
+        std::fprintf(stderr,
+                     "usage: tavro_filetest save|export <folder> <name> <size>\n"
+                     "       tavro_filetest quicksave <path> <size>\n");
         return 1;
     }
     PrintingDialogs dialogs;
