@@ -244,7 +244,7 @@ void FileForm::MapLoad()
         return;
     }
     errno = 0;
-    const QByteArray bytes = file.read(MapFileLimit + 1);
+    const QByteArray bytes = readMapBytes(&file);
     if (file.error() != QFileDevice::NoError) {
         m_s.dialogs.msgBox(u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(
                                path, failureReason(errno, file.errorString())),

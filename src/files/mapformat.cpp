@@ -610,10 +610,32 @@ MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes)
     return status;
 }
 
+QByteArray readMapBytes(QIODevice *device)
+{
+    if (!device->isSequential()) {
+        const qint64 left = device->size() - device->pos();
+        if (left > MapFileLimit)
+            return QByteArray(MapFileLimit + 1, Qt::Uninitialized);
+        return device->readAll();
+    }
+    // A pipe or a device without a size is read in pieces, and never beyond the bound: one
+    // byte more than the bound tells a file beyond it.
+    QByteArray bytes;
+    char piece[64 * 1024];
+    while (bytes.size() <= MapFileLimit) {
+        const qint64 n = device->read(piece, std::min<qint64>(sizeof piece, MapFileLimit + 1 - bytes.size()));
+        if (n <= 0)
+            break;
+        bytes.append(piece, qsizetype(n));
+    }
+    return bytes;
+}
+
 MapReadStatus MapRead(MapDocument &doc, QIODevice *device)
 {
-    // One byte more than the bound tells a file beyond it without reading all of it.
-    return MapRead(doc, device->read(MapFileLimit + 1));
+    if (!device->isSequential() && device->size() - device->pos() > MapFileLimit)
+        return {MapReadResult::Invalid, tooLargeToRead(device->size() - device->pos())};
+    return MapRead(doc, readMapBytes(device));
 }
 
 QString tooLargeToRead(qint64 size)

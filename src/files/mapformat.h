@@ -66,6 +66,9 @@ MapReadStatus MapRead(MapDocument &doc, QIODevice *device);
 // The same from the bytes of a file. A file beyond MapFileLimit, or with a byte sequence that is
 // no CP932 character, is Invalid.
 MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes);
+// The bytes of an open map file from its position on, never more than MapFileLimit + 1 of them
+// (a file beyond the bound yields that many, so MapRead refuses it).
+QByteArray readMapBytes(QIODevice *device);
 // Why a file of size bytes, beyond MapFileLimit, is not read.
 QString tooLargeToRead(qint64 size);
 

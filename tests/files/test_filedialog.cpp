@@ -274,6 +274,17 @@ private slots:
                  u"マップファイル[huge]は大きすぎるため読み込めません。\r"
                  u"ファイルの大きさ（400MB）が上限の64MBを超えているため、読み込みません。"_s);
         QVERIFY(sameMapState(f.s.doc, before));
+
+        // A device without end is read no further than the bound.
+        QVERIFY(QFile::link(u"/dev/zero"_s, f.path(u"endless.map"_s)));
+        FileForm endless(f.s);
+        endless.Text1 = u"endless"_s;
+        endless.Command1_Click();
+        QVERIFY(endless.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
+        QVERIFY2(f.dialogs.messages[1].prompt.contains(u"上限の64MBを超えている"_s),
+                 qPrintable(f.dialogs.messages[1].prompt));
+        QVERIFY(sameMapState(f.s.doc, before));
     }
 
     void loadNotListed_data()
