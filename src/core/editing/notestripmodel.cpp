@@ -17,13 +17,14 @@ void NoteStripModel::Command1_Click()
 {
     // A note the map file cannot hold would be lost or garbled at the next save, so it is
     // refused here while the user still has the text in front of them.
-    const QString bad = unstorableCharacter(Text1);
+    const QString note = storedForm(Text1);
+    const QString bad = unstorableCharacter(note);
     if (!bad.isEmpty()) {
         m_session.dialogs.msgBox(unstorableMessage(bad), MsgButtons::Ok, MsgIcon::None,
                                  u"注釈入力"_s);
         return;
     }
-    m_session.doc.Notes(m_session.doc.NoteX, m_session.doc.NoteY) = Text1;
+    m_session.doc.Notes(m_session.doc.NoteX, m_session.doc.NoteY) = note;
     close();
 }
 

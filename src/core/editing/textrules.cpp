@@ -1,6 +1,6 @@
 #include "editing/textrules.h"
 
-#include <QStringEncoder>
+#include "document/cp932.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -8,20 +8,17 @@ namespace tavro {
 
 namespace {
 
-QByteArray encodeCp932(const QString &text, bool *failed)
-{
-    QStringEncoder enc("windows-31j");
-    const QByteArray bytes = enc.encode(text);
-    *failed = enc.hasError();
-    return bytes;
-}
-
 // The length of the character that starts at i: 2 for a surrogate pair, else 1.
 qsizetype characterLength(const QString &text, qsizetype i)
 {
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
         ? 2
         : 1;
+}
+
+char32_t codePointAt(const QString &text, qsizetype i, qsizetype n)
+{
+    return n == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
 }
 
 // The first n characters (whole code points, so a surrogate pair is never split).
@@ -35,10 +32,33 @@ QString leadingCharacters(const QString &text, int n)
 
 } // namespace
 
+QString storedForm(const QString &typed)
+{
+    QString s = typed;
+    for (QChar &c : s) {
+        switch (c.unicode()) {
+        case 0x301C: c = QChar(0xFF5E); break;
+        case 0x2212: c = QChar(0xFF0D); break;
+        case 0x2014: c = QChar(0x2015); break;
+        case 0x2016: c = QChar(0x2225); break;
+        case 0x00A2: c = QChar(0xFFE0); break;
+        case 0x00A3: c = QChar(0xFFE1); break;
+        case 0x00AC: c = QChar(0xFFE2); break;
+        default: break;
+        }
+    }
+    return s;
+}
+
 int cp932ByteCount(const QString &text)
 {
-    bool failed = false;
-    return int(encodeCp932(text, &failed).size());
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = characterLength(text, i);
+        bytes += std::max(cp932CharBytes(codePointAt(text, i, n)), 1);
+        i += n;
+    }
+    return bytes;
 }
 
 QString cellTextFromInput(const QString &typed)
@@ -51,18 +71,11 @@ QString cellTextFromInput(const QString &typed)
 
 QString unstorableCharacter(const QString &text)
 {
-    bool failed = false;
-    encodeCp932(text, &failed);
-    if (!failed && !text.contains(u'"'))
-        return QString();
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = characterLength(text, i);
-        const QString ch = text.mid(i, n);
-        if (ch == u"\""_s)
-            return ch;
-        encodeCp932(ch, &failed);
-        if (failed)
-            return ch;
+        const char32_t c = codePointAt(text, i, n);
+        if (c == U'"' || cp932CharBytes(c) == 0)
+            return text.mid(i, n);
         i += n;
     }
     return QString();

@@ -164,14 +164,14 @@ void enterCellText(Session &s)
         s.dialogs.inputBox(u"表示したい文字をテキストボックスに入力してください。"_s + u'\r'
                                + u"全角文字なら１文字、半角なら２文字まで入力できます。"_s,
                            u"文字入力"_s, pointerCell(s.doc).CellText);
-    // A text the map file cannot hold is refused before it reaches the map, so the next save
-    // writes what the user sees.
-    const QString bad = unstorableCharacter(typed);
+    // Only what is kept after the cut is checked: a text the map file cannot hold is refused
+    // before it reaches the map, so the next save writes what the user sees.
+    const QString h = cellTextFromInput(storedForm(typed));
+    const QString bad = unstorableCharacter(h);
     if (!bad.isEmpty()) {
         s.dialogs.msgBox(unstorableMessage(bad), MsgButtons::Ok, MsgIcon::None, u"文字入力"_s);
         return;
     }
-    const QString h = cellTextFromInput(typed);
     if (!h.isEmpty())
         pointerCell(s.doc).CellText = h;
 }

@@ -1,14 +1,17 @@
 #include "files/filedialogmodel.h"
 
+#include "files/filewrite.h"
 #include "files/mapformat.h"
 #include "files/mapimage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -70,8 +73,8 @@ void FileDialogModel::refreshDirs()
             break;
     }
     Dir1List = chain;
-    const QStringList subs =
-        QDir(Dir1Path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList subs = QDir(Dir1Path).entryList(
+        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &sub : subs)
         Dir1List << QDir(Dir1Path).absoluteFilePath(sub);
 }
@@ -79,8 +82,9 @@ void FileDialogModel::refreshDirs()
 void FileDialogModel::refreshFiles()
 {
     // The names are matched ignoring case, as on the file systems the maps come from.
-    File1List =
-        QDir(File1Path).entryList({File1Pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A name that begins with "." is an ordinary name on the systems the maps come from.
+    File1List = QDir(File1Path).entryList({File1Pattern}, QDir::Files | QDir::Hidden,
+                                          QDir::Name | QDir::IgnoreCase);
 }
 
 void FileDialogModel::Drive1_Change(int index)
@@ -224,17 +228,27 @@ void FileDialogModel::MapLoad()
     }
     const QString path = DlgPath(u".map"_s);
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        m_s.dialogs.msgBox(
-            u"マップファイル[%1]を開けませんでした。\r%2"_s.arg(path, file.errorString()),
-            MsgButtons::Ok, MsgIcon::None, title);
+        m_s.dialogs.msgBox(u"マップファイル[%1]を開けませんでした。\r%2"_s.arg(
+                               path, failureReason(errno, file.errorString())),
+                           MsgButtons::Ok, MsgIcon::None, title);
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // The size is checked before reading, so a huge file costs nothing.
+    if (file.size() > MapFileLimit) {
+        m_s.dialogs.msgBox(u"マップファイル[%1]は大きすぎるため読み込めません。\r%2"_s.arg(
+                               Text1, tooLargeToRead(file.size())),
+                           MsgButtons::Ok, MsgIcon::None, title);
+        close();
+        return;
+    }
+    errno = 0;
+    const QByteArray bytes = readMapBytes(&file);
     if (file.error() != QFileDevice::NoError) {
-        m_s.dialogs.msgBox(
-            u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(path, file.errorString()),
-            MsgButtons::Ok, MsgIcon::None, title);
+        m_s.dialogs.msgBox(u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(
+                               path, failureReason(errno, file.errorString())),
+                           MsgButtons::Ok, MsgIcon::None, title);
         return;
     }
     file.close();
@@ -268,35 +282,50 @@ void FileDialogModel::MapBMP()
         if (a != MsgAnswer::Yes)
             return;
     }
-    drawMapImage(m_s.doc, m_s.form.Picture6, Picture1);
     const QString imagePath = DlgPath(u".bmp"_s);
     const QString notePath = noteListPath(imagePath);
-
-    // Both files are written in full before either replaces an old one, so a failure leaves
-    // no half of the pair behind.
-    QSaveFile image(imagePath);
-    QSaveFile notes(notePath);
-    QString failedPath;
-    QString error;
-    if (!image.open(QIODevice::WriteOnly) || !Picture1.saveBmp(&image)) {
-        failedPath = imagePath;
-        error = image.errorString();
-    } else {
-        const QByteArray list = noteListBytes(m_s.doc, imagePath);
-        if (!notes.open(QIODevice::WriteOnly) || notes.write(list) != list.size()) {
-            failedPath = notePath;
-            error = notes.errorString();
-        } else if (!image.commit()) {
-            failedPath = imagePath;
-            error = image.errorString();
-        } else if (!notes.commit()) {
-            failedPath = notePath;
-            error = notes.errorString();
+    auto failed = [this](const QString &path, const QString &reason) {
+        m_s.dialogs.msgBox(u"ファイル[%1]に書き込めませんでした。\r%2"_s.arg(path, reason),
+                           MsgButtons::Ok, MsgIcon::None, u"画像変換"_s);
+    };
+    // The note list names the image; a path it cannot hold stops the export before anything
+    // is drawn or written.
+    const EncodedFile list = encodeNoteList(m_s.doc, imagePath);
+    if (!list.ok()) {
+        failed(notePath, list.problem);
+        return;
+    }
+    drawMapImage(m_s.doc, m_s.form.Picture6, Picture1);
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        if (!buffer.open(QIODevice::WriteOnly) || !Picture1.saveBmp(&buffer)) {
+            failed(imagePath, u"画像のデータを作れませんでした。"_s);
+            return;
         }
     }
-    if (!failedPath.isEmpty()) {
-        m_s.dialogs.msgBox(u"ファイル[%1]に書き込めませんでした。\r%2"_s.arg(failedPath, error),
-                           MsgButtons::Ok, MsgIcon::None, u"画像変換"_s);
+
+    // Both files are written in full before either replaces an old one, so a failure leaves
+    // no half of the pair behind; only putting the second in place can still fail after the
+    // first, and the message then says which one was written.
+    StagedFile image(imagePath);
+    StagedFile notes(notePath);
+    if (!image.stage(bitmap)) {
+        failed(imagePath, image.reason());
+        return;
+    }
+    if (!notes.stage(list.bytes)) {
+        failed(notePath, notes.reason());
+        return;
+    }
+    if (!image.commit()) {
+        failed(imagePath, image.reason());
+        return;
+    }
+    if (!notes.commit()) {
+        failed(notePath,
+               notes.reason() + u'\r'
+                   + u"マップ画像はファイル[%1]として保存しました。"_s.arg(imagePath));
         return;
     }
     m_s.dialogs.msgBox(

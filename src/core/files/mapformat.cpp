@@ -1,10 +1,11 @@
 #include "files/mapformat.h"
 
-#include <QIODevice>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "document/cp932.h"
+#include "files/filewrite.h"
 
+#include <QIODevice>
+
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -17,61 +18,136 @@ namespace {
 constexpr int MaxSize = 124; // the reading loops reach column and row size + 1 of the 126 grid
 constexpr int NoteLimit = 105; // notes 1..105 by 1..105
 
-void appendText(QString &out, const QString &text)
+// The code point that starts at index i, with its length in UTF-16 units.
+QString characterAt(QStringView text, qsizetype i)
 {
-    out += u'"';
-    // The text boxes hold "\n"; the format keeps the line breaks of the target systems.
-    if (text.contains(u'\n')) {
-        for (QChar c : text) {
-            if (c == u'\n')
-                out += u"\r\n"_s;
-            else
-                out += c;
-        }
-    } else {
-        out += text;
-    }
-    out += u'"';
+    const qsizetype n =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    return text.mid(i, n).toString();
 }
 
-void appendSetting(QString &out, int value, bool unsetWhenZero)
+QString unencodableProblem(QStringView text, qsizetype bad, const QString &where)
 {
-    if (!(unsetWhenZero && value == 0))
-        out += QString::number(value);
-    out += u"\r\n"_s;
+    if (!cp932Available())
+        return u"このシステムではシフトJIS（CP932）の文字コード表が使えないため、%1を"
+               u"書けません。"_s.arg(where);
+    return u"%1に、シフトJIS（CP932）で書けない文字「%2」があります。"_s.arg(
+        where, characterAt(text, bad));
 }
+
+void appendNumber(QByteArray &out, int value)
+{
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, r.ptr - buf);
+}
+
+class FileWriter
+{
+public:
+    QByteArray out;
+    QString problem;
+
+    // A quoted text; the text boxes hold "\n", the file the target systems' CR LF. The place
+    // (a format with the cell's or note's column and row) is named only when it fails.
+    bool text(QStringView t, const char16_t *place = u"", int x = 0, int y = 0)
+    {
+        out += '"';
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype lf = t.indexOf(u'\n', from);
+            const QStringView part = t.mid(from, lf < 0 ? t.size() - from : lf - from);
+            qsizetype bad = 0;
+            if (!encodeCp932(part, &out, &bad)) {
+                problem = unencodableProblem(part, bad, QString::fromUtf16(place).arg(x).arg(y));
+                return false;
+            }
+            if (lf < 0)
+                break;
+            out += "\r\n";
+            from = lf + 1;
+        }
+        out += '"';
+        return true;
+    }
+
+    void setting(int value, bool unsetWhenZero)
+    {
+        if (!(unsetWhenZero && value == 0))
+            appendNumber(out, value);
+        out += "\r\n";
+    }
+
+    bool tooLarge()
+    {
+        if (out.size() <= MapFileLimit)
+            return false;
+        problem = u"ファイルの大きさが上限の%1MBを超えるため、保存できません。"
+                  u"注釈を短くしてください。"_s.arg(MapFileLimit / (1024 * 1024));
+        return true;
+    }
+};
 
 } // namespace
 
-QByteArray mapFileBytes(const MapDocument &doc)
+bool appendCp932(QByteArray *out, QStringView text, const QString &where, QString *problem)
 {
-    QString out;
-    const int cells = (std::max(doc.MapX, 0) + 1) * (std::max(doc.MapY, 0) + 1);
-    out.reserve(64 + qsizetype(cells) * 24);
-    appendText(out, u"Tavro"_s);
-    out += u"\r\n"_s;
-    appendSetting(out, doc.MapX, true);
-    appendSetting(out, doc.MapY, true);
-    appendSetting(out, doc.GridCol, false);
-    appendSetting(out, doc.FontCol, false);
-    appendSetting(out, doc.LineCol, false);
-    appendSetting(out, doc.BackCol, false);
+    qsizetype bad = 0;
+    if (encodeCp932(text, out, &bad))
+        return true;
+    *problem = unencodableProblem(text, bad, where);
+    return false;
+}
+
+QString shortQuote(QStringView text)
+{
+    constexpr qsizetype Shown = 20;
+    qsizetype end = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            end = i;
+            break;
+        }
+    }
+    if (end == text.size() && end <= Shown)
+        return text.toString();
+    end = std::min(end, Shown);
+    if (end > 0 && text[end - 1].isHighSurrogate())
+        --end;
+    return text.left(end).toString() + u'…';
+}
+
+EncodedFile encodeMapFile(const MapDocument &doc)
+{
+    FileWriter w;
+    const int cells =
+        (std::clamp(doc.MapX, 0, MaxSize) + 1) * (std::clamp(doc.MapY, 0, MaxSize) + 1);
+    w.out.reserve(64 + qsizetype(cells) * 24);
+    w.text(u"Tavro");
+    w.out += "\r\n";
+    w.setting(doc.MapX, true);
+    w.setting(doc.MapY, true);
+    w.setting(doc.GridCol, false);
+    w.setting(doc.FontCol, false);
+    w.setting(doc.LineCol, false);
+    w.setting(doc.BackCol, false);
     // A size never set counts as 0, so the loops still write cell (1, 1).
     const int lastY = std::min(doc.MapY, MaxSize) + 1;
     const int lastX = std::min(doc.MapX, MaxSize) + 1;
     for (int y = 1; y <= lastY; ++y) {
         for (int x = 1; x <= lastX; ++x) {
             const MapCell &c = doc.MapData(x, y);
-            out += QString::number(c.TopEdge);
-            out += u',';
-            out += QString::number(c.LeftEdge);
-            out += u',';
-            out += QString::number(c.Tile);
-            out += c.Dark ? u",#TRUE#,"_s : u",#FALSE#,"_s;
-            appendText(out, c.CellText);
-            out += u',';
-            out += QString::number(c.FillCol);
-            out += u"\r\n"_s;
+            appendNumber(w.out, c.TopEdge);
+            w.out += ',';
+            appendNumber(w.out, c.LeftEdge);
+            w.out += ',';
+            appendNumber(w.out, c.Tile);
+            w.out += c.Dark ? ",#TRUE#," : ",#FALSE#,";
+            if (!w.text(c.CellText, u"マス(%1,%2)の文字", x, y))
+                return {{}, w.problem};
+            w.out += ',';
+            appendNumber(w.out, c.FillCol);
+            w.out += "\r\n";
         }
     }
     for (int y = 1; y <= NoteLimit; ++y) {
@@ -79,35 +155,47 @@ QByteArray mapFileBytes(const MapDocument &doc)
             const QString &note = doc.Notes(x, y);
             if (note.isEmpty())
                 continue;
-            out += QString::number(x);
-            out += u',';
-            out += QString::number(y);
-            out += u',';
-            appendText(out, note);
-            out += u"\r\n"_s;
+            appendNumber(w.out, x);
+            w.out += ',';
+            appendNumber(w.out, y);
+            w.out += ',';
+            if (!w.text(note, u"注釈(%1,%2)", x, y))
+                return {{}, w.problem};
+            w.out += "\r\n";
+            if (w.tooLarge())
+                return {{}, w.problem};
         }
     }
-    appendText(out, u"EOF"_s);
-    out += u"\r\n"_s;
-    QStringEncoder encoder("windows-31j");
-    return encoder.encode(out);
+    w.text(u"EOF");
+    w.out += "\r\n";
+    if (w.tooLarge())
+        return {{}, w.problem};
+    return {std::move(w.out), {}};
+}
+
+QByteArray mapFileBytes(const MapDocument &doc)
+{
+    return encodeMapFile(doc).bytes;
 }
 
 bool MapWrite(const MapDocument &doc, QIODevice *device)
 {
-    const QByteArray bytes = mapFileBytes(doc);
-    return device->write(bytes) == bytes.size();
+    const EncodedFile file = encodeMapFile(doc);
+    QString reason;
+    return file.ok() && writeWhole(device, file.bytes, &reason);
 }
 
 bool saveMapFile(const MapDocument &doc, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !MapWrite(doc, &file) || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const EncodedFile file = encodeMapFile(doc);
+    QString reason;
+    if (!file.ok())
+        reason = file.problem;
+    else if (writeFileWhole(path, file.bytes, &reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 namespace {
@@ -374,7 +462,8 @@ private:
 
     static QString shown(const Item &item)
     {
-        return item.kind == Item::Quoted ? u"\"%1\""_s.arg(item.text) : item.text.toString();
+        return item.kind == Item::Quoted ? u"\"%1\""_s.arg(shortQuote(item.text))
+                                         : shortQuote(item.text);
     }
 
     // A number item; an empty item counts as 0.
@@ -401,13 +490,14 @@ private:
         if (!number(item, label, v))
             return false;
         if (!isWhole(v))
-            return fail(item, u"%1が整数ではありません（%2）。"_s.arg(label.str(), item.text));
+            return fail(
+                item, u"%1が整数ではありません（%2）。"_s.arg(label.str(), shortQuote(item.text)));
         if (v < lo || v > hi)
             return fail(item,
                         u"%1が%2から%3の範囲にありません（%4）。"_s.arg(label.str())
                             .arg(lo)
                             .arg(hi)
-                            .arg(item.text));
+                            .arg(shortQuote(item.text)));
         out = int(v);
         return true;
     }
@@ -466,8 +556,8 @@ private:
         if (item.kind == Item::End)
             return fail(item, {});
         return fail(item,
-                    u"%1は\"で囲んだ文字列のはずですが、%2と書かれています。"_s.arg(label.str(),
-                                                                                    item.text));
+                    u"%1は\"で囲んだ文字列のはずですが、%2と書かれています。"_s.arg(
+                        label.str(), shortQuote(item.text)));
     }
 
     Tokenizer m_tok;
@@ -478,8 +568,28 @@ private:
 
 MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-31j");
-    const QString data = decoder.decode(bytes);
+    if (bytes.size() > MapFileLimit)
+        return {MapReadResult::Invalid, tooLargeToRead(bytes.size())};
+    QString data;
+    qsizetype bad = 0;
+    if (!decodeCp932(bytes, &data, &bad)) {
+        const int line = lineOfOffset(bytes, bad);
+        if (!cp932Available())
+            return {MapReadResult::Invalid,
+                    u"%1行目：このシステムではシフトJIS（CP932）の文字コード表が使えないため、"
+                    u"読めない文字があります。"_s.arg(line)};
+        const QString lead = QString::number(uchar(bytes[bad]), 16).toUpper();
+        if (bad + 1 >= bytes.size())
+            return {
+                MapReadResult::Invalid,
+                u"%1行目：ファイルが2バイト文字の1バイト目（%2）で終わっています。"_s.arg(line).arg(
+                    lead)};
+        const QString trail = QString::number(uchar(bytes[bad + 1]), 16).toUpper();
+        return {
+            MapReadResult::Invalid,
+            u"%1行目：シフトJIS（CP932）の文字にならないバイト列（%2 %3）があります。"_s.arg(line)
+                .arg(lead, trail.rightJustified(2, u'0'))};
+    }
     Staged st;
     const MapReadStatus status = Reader(data).read(st);
     if (status.result != MapReadResult::Accepted)
@@ -500,9 +610,39 @@ MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes)
     return status;
 }
 
+QByteArray readMapBytes(QIODevice *device)
+{
+    if (!device->isSequential()) {
+        const qint64 left = device->size() - device->pos();
+        if (left > MapFileLimit)
+            return QByteArray(MapFileLimit + 1, Qt::Uninitialized);
+        return device->readAll();
+    }
+    // A pipe or a device without a size is read in pieces, and never beyond the bound: one
+    // byte more than the bound tells a file beyond it.
+    QByteArray bytes;
+    char piece[64 * 1024];
+    while (bytes.size() <= MapFileLimit) {
+        const qint64 n = device->read(piece, std::min<qint64>(sizeof piece, MapFileLimit + 1 - bytes.size()));
+        if (n <= 0)
+            break;
+        bytes.append(piece, qsizetype(n));
+    }
+    return bytes;
+}
+
 MapReadStatus MapRead(MapDocument &doc, QIODevice *device)
 {
-    return MapRead(doc, device->readAll());
+    if (!device->isSequential() && device->size() - device->pos() > MapFileLimit)
+        return {MapReadResult::Invalid, tooLargeToRead(device->size() - device->pos())};
+    return MapRead(doc, readMapBytes(device));
+}
+
+QString tooLargeToRead(qint64 size)
+{
+    return u"ファイルの大きさ（%1MB）が上限の%2MBを超えているため、読み込みません。"_s
+        .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+        .arg(MapFileLimit / (1024 * 1024));
 }
 
 } // namespace tavro

@@ -14,13 +14,36 @@ class QIODevice;
 
 namespace tavro {
 
-// The bytes of the document's map file.
+// The largest map file read or written. The biggest map the editor makes, with long notes in
+// every cell, stays far below it; a file beyond it is refused before it is read, so a hostile
+// file cannot take the program's memory.
+constexpr qint64 MapFileLimit = 64 * 1024 * 1024;
+
+// The bytes of a file to be written, or what keeps it from being written.
+struct EncodedFile
+{
+    QByteArray bytes;
+    QString problem; // in Japanese; empty when the bytes are complete
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// The document's map file. It is never written with a character it cannot hold: a text with a
+// character that has no CP932 form, or a file beyond MapFileLimit, gives a problem instead.
+EncodedFile encodeMapFile(const MapDocument &doc);
+// The bytes of the document's map file; empty when it cannot be written (see encodeMapFile).
 QByteArray mapFileBytes(const MapDocument &doc);
-// Writes the document's map file to an open device; false when the device refused a write.
+// Writes the document's map file to an open device; false when it cannot be written or the
+// device refused a write.
 bool MapWrite(const MapDocument &doc, QIODevice *device);
 // Writes the map file at path through a save file, so a failed write leaves any old file whole.
 // On failure returns false with the reason in *error.
 bool saveMapFile(const MapDocument &doc, const QString &path, QString *error);
+
+// Appends text in CP932 to *out; on failure returns false with the problem, naming where (for
+// example "注釈(3,4)") and the character.
+bool appendCp932(QByteArray *out, QStringView text, const QString &where, QString *problem);
+// A text quoted in a message: its beginning with "…" when it is long or runs over lines.
+QString shortQuote(QStringView text);
 
 enum class MapReadResult {
     Accepted, // read to its end mark; the document holds the file's map
@@ -40,7 +63,13 @@ struct MapReadStatus
 // the size, colour numbers, the cells in use and the notes of the file replace the document's;
 // cells outside the size read are neither read nor cleared.
 MapReadStatus MapRead(MapDocument &doc, QIODevice *device);
-// The same from the bytes of a file.
+// The same from the bytes of a file. A file beyond MapFileLimit, or with a byte sequence that is
+// no CP932 character, is Invalid.
 MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes);
+// The bytes of an open map file from its position on, never more than MapFileLimit + 1 of them
+// (a file beyond the bound yields that many, so MapRead refuses it).
+QByteArray readMapBytes(QIODevice *device);
+// Why a file of size bytes, beyond MapFileLimit, is not read.
+QString tooLargeToRead(qint64 size);
 
 } // namespace tavro

@@ -2,8 +2,6 @@
 
 #include "render/figures.h"
 
-#include <QStringEncoder>
-
 using namespace Qt::StringLiterals;
 
 namespace tavro {
@@ -101,24 +99,37 @@ QString noteListPath(const QString &imagePath)
     return imagePath.left(imagePath.size() - 4) + u".txt"_s;
 }
 
-QByteArray noteListBytes(const MapDocument &doc, const QString &imagePath)
+EncodedFile encodeNoteList(const MapDocument &doc, const QString &imagePath)
 {
-    QString out;
-    out += u"対象のマップ画像ファイル：\r\n"_s;
-    out += imagePath;
-    out += u"\r\n\r\n"_s;
+    EncodedFile file;
+    QByteArray &out = file.bytes;
+    const auto plain = [&out](QStringView text) {
+        QString unused;
+        appendCp932(&out, text, {}, &unused);
+    };
+    plain(u"対象のマップ画像ファイル：\r\n");
+    // The path is written as the target systems would read it back, or not at all.
+    if (!appendCp932(&out, imagePath, u"画像ファイルのパス"_s, &file.problem))
+        return {{}, file.problem + u'\r' + u"注釈テキストに画像ファイルのパスを書けません。"_s};
+    out += "\r\n\r\n";
     for (int y = 1; y <= 105; ++y) {
         for (int x = 1; x <= 105; ++x) {
             const QString &note = doc.Notes(x, y);
             if (note.isEmpty())
                 continue;
-            out += u"（%1,%2）\r\n"_s.arg(x).arg(y);
-            out += QString(note).replace(u"\n"_s, u"\r\n"_s);
-            out += u"\r\n\r\n"_s;
+            plain(u"（%1,%2）\r\n"_s.arg(x).arg(y));
+            if (!appendCp932(&out, QString(note).replace(u"\n"_s, u"\r\n"_s),
+                             u"注釈(%1,%2)"_s.arg(x).arg(y), &file.problem))
+                return {{}, file.problem};
+            out += "\r\n\r\n";
         }
     }
-    QStringEncoder encoder("windows-31j");
-    return encoder.encode(out);
+    return file;
+}
+
+QByteArray noteListBytes(const MapDocument &doc, const QString &imagePath)
+{
+    return encodeNoteList(doc, imagePath).bytes;
 }
 
 } // namespace tavro

@@ -39,6 +39,20 @@ private slots:
         QTest::newRow("default accepted") << u"XY"_qs << u"XY"_qs << u"XY"_qs;
         QTest::newRow("long default from a file, cut")
             << u"長い文字"_qs << u"長い文字"_qs << u"長"_qs;
+        // Only what is kept after the cut is checked and stored.
+        QTest::newRow("quote beyond the cut") << u"X"_qs << u"ab\""_qs << u"ab"_qs;
+        QTest::newRow("wave dash beyond the cut") << u"X"_qs << u"ab〜"_qs << u"ab"_qs;
+        QTest::newRow("emoji beyond the cut") << u"X"_qs << u"a宝😀"_qs << u"a"_qs;
+        // What Japanese input methods give in Unicode forms is stored in the CP932 forms.
+        QTest::newRow("wave dash U+301C") << u"X"_qs << u"〜"_qs << u"\uFF5E"_qs;
+        QTest::newRow("minus U+2212") << u"X"_qs << u"\u2212"_qs << u"\uFF0D"_qs;
+        QTest::newRow("em dash U+2014") << u"X"_qs << u"\u2014"_qs << u"\u2015"_qs;
+        QTest::newRow("double bar U+2016") << u"X"_qs << u"\u2016"_qs << u"\u2225"_qs;
+        QTest::newRow("cent") << u"X"_qs << u"¢"_qs << u"\uFFE0"_qs;
+        QTest::newRow("pound") << u"X"_qs << u"£"_qs << u"\uFFE1"_qs;
+        QTest::newRow("not sign") << u"X"_qs << u"¬"_qs << u"\uFFE2"_qs;
+        QTest::newRow("CP932 forms as typed") << u"X"_qs << u"～"_qs << u"～"_qs;
+        QTest::newRow("half-width letter and minus") << u"X"_qs << u"a\u2212"_qs << u"a"_qs;
     }
     void cellText()
     {
@@ -68,9 +82,10 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("double quote") << u"\""_qs << u"\""_qs;
         QTest::newRow("quote after a letter") << u"a\""_qs << u"\""_qs;
-        QTest::newRow("quote beyond the cut") << u"ab\""_qs << u"\""_qs;
         QTest::newRow("accented letter") << u"é"_qs << u"é"_qs;
-        QTest::newRow("wave dash") << u"〜"_qs << u"〜"_qs;
+        QTest::newRow("letter and accented letter") << u"aé"_qs << u"é"_qs;
+        QTest::newRow("euro sign") << u"€"_qs << u"€"_qs;
+        QTest::newRow("yen sign") << u"¥"_qs << u"¥"_qs;
         QTest::newRow("emoji") << u"😀"_qs << u"😀"_qs;
     }
     void cellTextRefused()
@@ -97,6 +112,9 @@ private slots:
         QCOMPARE(cellTextFromInput(u"ab"_qs), u"ab"_qs);
         QCOMPARE(cellTextFromInput(QString()), QString());
         QCOMPARE(unstorableCharacter(u"＂～①髙\\"_qs), QString());
+        // The one-to-one single bytes of Windows are storable, as is half-width kana.
+        QCOMPARE(unstorableCharacter(u"\u0080\uF8F0\uF8F1\uF8F3ｱ"_qs), QString());
+        QCOMPARE(cp932ByteCount(u"a\uF8F0ｱ宝"_qs), 5);
     }
 
     void noteStrip()
@@ -180,7 +198,7 @@ private slots:
     }
 
     // A refused OK leaves the strip open with the text as typed; the note keeps its old text
-    // until an OK that can be stored.
+    // until an OK that can be stored, in the forms it is stored in.
     void noteRefused()
     {
         EditFixture f;
@@ -195,12 +213,13 @@ private slots:
             form.Text1 = u"扉は「赤」\n😀"_qs;
             form.Command1_Click();
             QVERIFY(!form.closed());
-            form.Text1 = u"扉は「赤」"_qs;
+            // What input methods give in Unicode forms is stored in the CP932 forms.
+            form.Text1 = u"扉は「赤」\n〜\u2212\u2014\u2016¢£¬"_qs;
             form.Command1_Click();
             QVERIFY(form.closed());
         });
         f.down(2, 3, 10, 10);
-        QCOMPARE(f.d.Notes(2, 3), u"扉は「赤」"_qs);
+        QCOMPARE(f.d.Notes(2, 3), u"扉は「赤」\n\uFF5E\uFF0D\u2015\u2225\uFFE0\uFFE1\uFFE2"_qs);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
         for (const AskedMessage &m : f.dialogs.messages) {
             QCOMPARE(m.title, u"注釈入力"_qs);

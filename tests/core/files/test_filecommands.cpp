@@ -99,10 +99,24 @@ private slots:
         f.s.doc.Loaded = true;
         save_mnu_Click(f.s);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QVERIFY(f.dialogs.messages[0].prompt.contains(f.path(u"gone/open.map"_s)));
+        QCOMPARE(
+            f.dialogs.messages[0].prompt,
+            u"マップファイル[%1]に保存できませんでした。\rフォルダまたはファイルが見つかりません。"_s
+                .arg(f.path(u"gone/open.map"_s)));
         QCOMPARE(f.dialogs.messages[0].buttons, MsgButtons::Ok);
         QVERIFY(!f.s.doc.Saved);
         QCOMPARE(f.s.doc.MapFileName, f.path(u"gone/open.map"_s));
+
+        // A map the file cannot hold is not written: the old file stays as it was.
+        f.s.doc.MapFileName = f.path(u"open.map"_s);
+        QVERIFY(writeBytes(f.s.doc.MapFileName, "old"));
+        f.s.doc.Notes(7, 8) = u"😀"_s;
+        save_mnu_Click(f.s);
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
+        QVERIFY2(f.dialogs.messages[1].prompt.contains(u"注釈(7,8)に"_s),
+                 qPrintable(f.dialogs.messages[1].prompt));
+        QCOMPARE(fileBytes(f.s.doc.MapFileName), QByteArray("old"));
+        QVERIFY(!f.s.doc.Saved);
     }
 
     // F3 right after start opens save as; the file has empty size lines and reads back.

@@ -189,13 +189,23 @@ private slots:
     void saveFailureReported_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("missing folder") << u"nosuch/x"_s;
-        QTest::newRow("name of a folder") << u"taken.map"_s;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder")
+            << u"nosuch/x"_s << QString() << u"フォルダまたはファイルが見つかりません。"_s;
+        QTest::newRow("name of a folder") << u"taken.map"_s << QString() << u"Is a directory"_s;
+        QTest::newRow("name too long")
+            << QString(300, u'n') << QString() << u"ファイル名が長すぎます。"_s;
+        QTest::newRow("character without a CP932 form")
+            << u"x"_s << u"é"_s << u"マス(2,3)の文字に、シフトJIS（CP932）で書けない文字「é」"_s;
     }
     void saveFailureReported()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
         Fixture f(1);
+        f.s.doc.MapData(2, 3).CellText = text;
         QDir().mkpath(f.path(u"taken.map/inner"_s));
         FileDialogModel form(f.s);
         form.Text1 = typed;
@@ -208,9 +218,75 @@ private slots:
         QCOMPARE(m.buttons, MsgButtons::Ok);
         QVERIFY2(m.prompt.contains(f.path(typed.endsWith(u".map"_s) ? typed : typed + u".map"_s)),
                  qPrintable(m.prompt));
-        QVERIFY(m.prompt.section(u'\r', 1).size() > 0); // the reason
+        QCOMPARE(m.prompt.section(u'\r', 0, 0),
+                 u"マップファイル[%1]に保存できませんでした。"_s.arg(
+                     f.path(typed.endsWith(u".map"_s) ? typed : typed + u".map"_s)));
+        QVERIFY2(m.prompt.section(u'\r', 1).startsWith(reason), qPrintable(m.prompt));
         QVERIFY(QFileInfo(f.path(u"taken.map/inner"_s)).isDir());
+        QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // Names that begin with "." are listed like any other: asked about, loaded.
+    void hiddenNamesListed()
+    {
+        Fixture f(1);
+        f.put(u".map"_s, "old");
+        f.put(u".dungeon.map"_s, "old");
+        f.put(u".txt"_s, "old");
+        QDir().mkpath(f.path(u".maps"_s));
+        FileDialogModel save(f.s);
+        QCOMPARE(save.File1List, (QStringList{u".dungeon.map"_s, u".map"_s}));
+        QVERIFY(save.Dir1List.contains(f.path(u".maps"_s)));
+        save.Text1.clear();
+        f.dialogs.answers.push_back(MsgAnswer::No);
+        save.Command1_Click();
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].prompt,
+                 u"マップファイル[]は存在します。\r上書きしますか？"_s);
+        QCOMPARE(fileBytes(f.path(u".map"_s)), QByteArray("old"));
+
+        f.put(u".map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
+        f.s.doc.FileMode = 2;
+        FileDialogModel load(f.s);
+        load.Text1.clear();
+        load.Command1_Click();
+        QVERIFY(load.closed());
+        QVERIFY(f.s.doc.Loaded);
+        QCOMPARE(f.s.doc.MapFileName, f.path(u".map"_s));
+    }
+
+    // A file beyond the bound is refused at once, before it is read, saying why.
+    void hugeFileRefused()
+    {
+        Fixture f(2);
+        fillOpenMap(f.s.doc);
+        QFile huge(f.path(u"huge.map"_s));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write("\"Tavro\"\r\n") > 0);
+        QVERIFY(huge.resize(400LL * 1024 * 1024)); // sparse: costs no disk
+        huge.close();
+        MapDocument before = f.s.doc;
+        FileDialogModel form(f.s);
+        form.Text1 = u"huge"_s;
+        form.Command1_Click();
+        QVERIFY(form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].prompt,
+                 u"マップファイル[huge]は大きすぎるため読み込めません。\r"
+                 u"ファイルの大きさ（400MB）が上限の64MBを超えているため、読み込みません。"_s);
+        QVERIFY(sameMapState(f.s.doc, before));
+
+        // A device without end is read no further than the bound.
+        QVERIFY(QFile::link(u"/dev/zero"_s, f.path(u"endless.map"_s)));
+        FileDialogModel endless(f.s);
+        endless.Text1 = u"endless"_s;
+        endless.Command1_Click();
+        QVERIFY(endless.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
+        QVERIFY2(f.dialogs.messages[1].prompt.contains(u"上限の64MBを超えている"_s),
+                 qPrintable(f.dialogs.messages[1].prompt));
+        QVERIFY(sameMapState(f.s.doc, before));
     }
 
     void loadNotListed_data()

@@ -1,3 +1,4 @@
+#include "document/cp932.h"
 #include "files/mapformat.h"
 
 #include "filetestutil.h"
@@ -10,6 +11,14 @@ using namespace tavro::test;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// small_ok.map with the note text replaced by the given bytes: the note stands on line 12.
+QByteArray withNoteBytes(const QByteArray &note)
+{
+    QByteArray bytes = fileBytes(dataPath(u"small_ok.map"_s));
+    bytes.replace("\"note\"", "\"" + note + "\"");
+    return bytes;
+}
 
 QByteArray roundTrip(const QByteArray &bytes, MapDocument &into)
 {
@@ -282,6 +291,173 @@ private slots:
                  MapReadResult::Accepted);
         QCOMPARE(d.MapX, 1);
         QCOMPARE(d.Notes(1, 1), u"note"_s);
+    }
+
+    // Every single byte reads as Japanese Windows reads it and is written back unchanged; the
+    // double-byte characters too.
+    void everySingleByteRoundTrips()
+    {
+        QByteArray note;
+        for (int b = 1; b < 256; ++b) {
+            const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+            if (!lead && b != '"' && b != '\r' && b != '\n')
+                note += char(b);
+        }
+        note += "\x81\x60\x87\x54\xFA\x40\x88\x9F\xF0\x40"; // ～ Ⅰ ⅰ 亜, a user-defined one
+        MapDocument d;
+        const QByteArray bytes = withNoteBytes(note);
+        QCOMPARE(roundTrip(bytes, d), bytes);
+        const QString text = d.Notes(1, 1);
+        QCOMPARE(text.size(), note.size() - 5);
+        auto at = [&](int b) { return text[note.indexOf(char(b))].unicode(); };
+        for (int b : {0x00 + 1, 0x1A, 0x1C, 0x5C, 0x7E, 0x7F})
+            QCOMPARE(at(b), char16_t(b));
+        QCOMPARE(at(0x80), u'\u0080');
+        QCOMPARE(at(0xA0), u'\uF8F0');
+        QCOMPARE(at(0xA1), u'\uFF61');
+        QCOMPARE(at(0xDF), u'\uFF9F');
+        QCOMPARE(at(0xFD), u'\uF8F1');
+        QCOMPARE(at(0xFE), u'\uF8F2');
+        QCOMPARE(at(0xFF), u'\uF8F3');
+        QVERIFY(text.endsWith(u"\uFF5E\u2160\u2170\u4E9C\uE000"_s));
+    }
+
+    // A character with several codes is written with the one Windows writes.
+    void encodesAsWindows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("≒, JIS row before NEC row 13") << u"\u2252"_s << QByteArray("\x81\xE0");
+        QTest::newRow("Ⅰ, NEC row 13 before IBM") << u"\u2160"_s << QByteArray("\x87\x54");
+        QTest::newRow("ⅰ, IBM before NEC-selected") << u"\u2170"_s << QByteArray("\xFA\x40");
+        QTest::newRow("￢, JIS row first") << u"\uFFE2"_s << QByteArray("\x81\xCA");
+        QTest::newRow("纊, IBM extension") << u"\u7E8A"_s << QByteArray("\xFA\x5C");
+        QTest::newRow("NUL") << QString(QChar(0)) << QByteArray(1, '\0');
+    }
+    void encodesAsWindows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QByteArray out;
+        qsizetype bad = -1;
+        QVERIFY(encodeCp932(text, &out, &bad));
+        QCOMPARE(out, bytes);
+    }
+
+    // A byte sequence that no table maps refuses the file, naming its line; nothing changes.
+    void brokenBytesRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("trail byte 0x7F") << withNoteBytes("a\x81\x7F") << u"12行目"_s;
+        QTest::newRow("trail byte a letter below 0x40")
+            << withNoteBytes("\x81\x30") << u"（81 30）"_s;
+        QTest::newRow("unassigned pair") << withNoteBytes("\x85\x40") << u"（85 40）"_s;
+        QTest::newRow("lead byte before the quote") << withNoteBytes("\x81") << u"12行目"_s;
+        QTest::newRow("lead byte before a line end")
+            << QByteArray(withNoteBytes("n")).replace("\r\n\"EOF\"", "\x88\r\n\"EOF\"")
+            << u"12行目"_s;
+        QTest::newRow("lead byte as the last byte")
+            << QByteArray(fileBytes(dataPath(u"small_ok.map"_s)) + "\xE0") << u"14行目"_s;
+        QTest::newRow("in a note over lines")
+            << withNoteBytes("one\r\ntwo\r\n\xFC\xFD") << u"14行目"_s;
+    }
+    void brokenBytesRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        MapDocument d;
+        fillOpenMap(d);
+        MapDocument before;
+        fillOpenMap(before);
+        const MapReadStatus st = MapRead(d, bytes);
+        QCOMPARE(st.result, MapReadResult::Invalid);
+        QVERIFY2(st.problem.contains(problem), qPrintable(st.problem));
+        QVERIFY(sameMapState(d, before));
+    }
+
+    // The writer never writes what it cannot encode; it names the place and the character.
+    void unencodableNotWritten_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("cell text") << 3 << 4 << false << u"é"_s << u"マス(3,4)の文字に"_s;
+        QTest::newRow("border cell text") << 21 << 21 << false << u"\u301C"_s << u"「\u301C」"_s;
+        QTest::newRow("note") << 105 << 2 << true << u"一行\n😀"_s << u"注釈(105,2)に"_s;
+        QTest::newRow("yen sign") << 1 << 1 << true << u"¥"_s << u"「¥」"_s;
+    }
+    void unencodableNotWritten()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, note);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        MapDocument d;
+        d.StartUp();
+        d.MapX = 20;
+        d.MapY = 20;
+        (note ? d.Notes(x, y) : d.MapData(x, y).CellText) = text;
+        const EncodedFile file = encodeMapFile(d);
+        QVERIFY(!file.ok());
+        QVERIFY(file.bytes.isEmpty());
+        QVERIFY2(file.problem.contains(problem), qPrintable(file.problem));
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY(!MapWrite(d, &buf));
+        QCOMPARE(buf.size(), 0);
+    }
+
+    // A hostile item is quoted by its beginning only.
+    void longItemCutInMessage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        const QByteArray big(2 * 1024 * 1024, '7');
+        QByteArray file = fileBytes(dataPath(u"small_ok.map"_s));
+        QTest::newRow("bare item as a size")
+            << QByteArray(file).replace("\"Tavro\"\r\n1\r\n", "\"Tavro\"\r\nx" + big + "\r\n")
+            << u"x7777777777777777777…"_s;
+        QTest::newRow("quoted item as an edge")
+            << QByteArray(file).replace("2\r\n0,0", "2\r\n\"" + big + "\",0")
+            << u"\"77777777777777777777…\""_s;
+        QTest::newRow("number far out of range")
+            << QByteArray(file).replace("2\r\n0,0", "2\r\n" + big + ",0")
+            << u"77777777777777777777…"_s;
+        QTest::newRow("quoted text over lines as a number")
+            << QByteArray(file).replace("2\r\n0,0", "2\r\n\"ab\r\ncd\",0") << u"\"ab…\""_s;
+    }
+    void longItemCutInMessage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        MapDocument d;
+        const MapReadStatus st = MapRead(d, bytes);
+        QCOMPARE(st.result, MapReadResult::Invalid);
+        QVERIFY2(st.problem.contains(shown), qPrintable(st.problem));
+        QVERIFY2(st.problem.size() < 200, qPrintable(st.problem.left(300)));
+    }
+
+    // Notes have no length limit, but a file beyond the bound is neither written nor read.
+    void fileSizeBound()
+    {
+        MapDocument d;
+        d.StartUp();
+        d.MapX = 20;
+        d.MapY = 20;
+        d.Notes(1, 1) = QString(int(MapFileLimit / 2) + 1, u'宝');
+        const EncodedFile file = encodeMapFile(d);
+        QVERIFY(!file.ok());
+        QVERIFY2(file.problem.contains(u"64MB"_s), qPrintable(file.problem));
+        QByteArray bytes = withNoteBytes("n");
+        bytes.insert(bytes.indexOf("\"EOF\""), QByteArray(MapFileLimit, ' '));
+        const MapReadStatus st = MapRead(d, bytes);
+        QCOMPARE(st.result, MapReadResult::Invalid);
+        QVERIFY2(st.problem.contains(u"64MB"_s), qPrintable(st.problem));
+        QCOMPARE(d.MapX, 20);
     }
 
     // Values that the renderers guard are kept as read.

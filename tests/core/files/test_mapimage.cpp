@@ -289,7 +289,10 @@ private slots:
         form.Command1_Click();
         QVERIFY(!form.closed());
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QVERIFY(f.dialogs.messages[0].prompt.contains(f.path(u"nosuch/img.bmp"_s)));
+        QCOMPARE(
+            f.dialogs.messages[0].prompt,
+            u"ファイル[%1]に書き込めませんでした。\rフォルダまたはファイルが見つかりません。"_s.arg(
+                f.path(u"nosuch/img.bmp"_s)));
         QCOMPARE(f.dialogs.messages[0].title, u"画像変換"_s);
         // The note list cannot be written: the image is not written either.
         form.Text1 = u"taken"_s;
@@ -298,6 +301,39 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
         QVERIFY(f.dialogs.messages[1].prompt.contains(f.path(u"taken.txt"_s)));
         QVERIFY(!QFileInfo::exists(f.path(u"taken.bmp"_s)));
+    }
+
+    // The note list names the image: a folder whose name it cannot hold is refused before
+    // either file is written, and so is a note it cannot hold.
+    void exportOfUnencodablePathRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("accented letter") << u"café"_s << QString() << u"「é」"_s;
+        QTest::newRow("emoji") << u"絵😀"_s << QString() << u"「😀」"_s;
+        QTest::newRow("note") << u"絵"_s << u"a\u301C"_s << u"注釈(4,5)に"_s;
+    }
+    void exportOfUnencodablePathRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, note);
+        QFETCH(QString, named);
+        ExportFixture f;
+        f.s.doc.Notes(4, 5) = note;
+        QVERIFY(QDir().mkpath(f.path(folder)));
+        FileDialogModel form(f.s);
+        form.Dir1_Change(f.path(folder));
+        form.Text1 = u"img"_s;
+        form.Command1_Click();
+        QVERIFY(!form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        const QString prompt = f.dialogs.messages[0].prompt;
+        QVERIFY2(prompt.startsWith(u"ファイル[%1]に書き込めませんでした。\r"_s.arg(
+                     f.path(folder + u"/img.txt"_s))),
+                 qPrintable(prompt));
+        QVERIFY2(prompt.contains(named), qPrintable(prompt));
+        QCOMPARE(QDir(f.path(folder)).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 
