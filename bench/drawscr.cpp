@@ -2,6 +2,7 @@
 // cell filled, tiled, dark and with a two-character full-width text) and an empty one.
 
 #include "benchsupport.h"
+#include "mainwindow/startup.h"
 #include "render/drawscr.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,7 @@ struct Fixture
 
     explicit Fixture(bool full)
     {
-        doc.StartUp();
+        startDocument(doc);
         doc.MapX = doc.MapY = 40;
         doc.ClearMap(0, 0);
         doc.ViewX = doc.ViewY = 5;

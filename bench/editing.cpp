@@ -2,6 +2,7 @@
 // between two cells, so each event repaints for the hover change and again after the write.
 
 #include "benchsupport.h"
+#include "mainwindow/startup.h"
 #include "editing/tools.h"
 #include "session/session.h"
 #include "render/tilesheet.h"
@@ -16,7 +17,7 @@ namespace {
 void fillWorstCase(Session &s)
 {
     MapDocument &d = s.doc;
-    d.StartUp();
+    startDocument(d);
     loadPictures(s.form);
     RecolorTiles(d, s.form.Tiles);
     d.MapX = d.MapY = 20;

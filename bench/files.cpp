@@ -2,6 +2,7 @@
 // (edges, tile, darkness, a two-character text, fill) and 2,000 notes of 100 characters.
 
 #include "benchsupport.h"
+#include "mainwindow/startup.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
 #include "files/mapimage.h"
@@ -18,7 +19,7 @@ namespace {
 
 void fillBusyMap(MapDocument &d)
 {
-    d.StartUp();
+    startDocument(d);
     d.MapX = 100;
     d.MapY = 100;
     const int codes[] = {1, 2, 5, 9, 11, 13, 14, 16, 19, 21, 105, 214, 328};

@@ -2,6 +2,7 @@
 // completion box; the cave includes its repaint after every corridor step.
 
 #include "benchsupport.h"
+#include "mainwindow/startup.h"
 #include "generate/dungeoncolordialogmodel.h"
 #include "generate/generators.h"
 #include "session/session.h"
@@ -27,7 +28,7 @@ void runGenerator(benchmark::State &state)
 {
     YesDialogs dialogs;
     Session s(dialogs);
-    s.doc.StartUp();
+    startDocument(s.doc);
     s.doc.MapX = 100;
     s.doc.MapY = 100;
     s.doc.MapExists = true;

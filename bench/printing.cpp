@@ -3,6 +3,7 @@
 // the one-centimetre picture to the print system, in colour and in monochrome.
 
 #include "benchsupport.h"
+#include "mainwindow/startup.h"
 #include "printing/pagedocument.h"
 #include "printing/printdialogmodel.h"
 #include "session/session.h"
@@ -15,7 +16,7 @@ namespace {
 
 void fillMap(MapDocument &doc)
 {
-    doc.StartUp();
+    startDocument(doc);
     doc.MapX = 100;
     doc.MapY = 100;
     doc.MapExists = true;

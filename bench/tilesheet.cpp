@@ -1,6 +1,7 @@
 // RecolorTiles (start-up, colour dialog, load) and the whole picture loading of start-up.
 
 #include "render/tilesheet.h"
+#include "mainwindow/startup.h"
 #include "document/mapdocument.h"
 #include "session/mainwindowstate.h"
 
@@ -14,7 +15,7 @@ static void BM_RecolorTiles(benchmark::State &state)
 {
     Form1State form;
     MapDocument doc;
-    doc.StartUp();
+    startDocument(doc);
     loadPictures(form);
     int k = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // window icon as PNG files, enlarged so single pixels can be seen.
 
 #include "document/mapdocument.h"
+#include "mainwindow/startup.h"
 #include "session/mainwindowstate.h"
 #include "render/drawscr.h"
 #include "render/pictures.h"
@@ -181,7 +182,7 @@ int main(int argc, char **argv)
     save(form.Picture8.image(), QStringLiteral("lineart_x4.png"), 4);
 
     MapDocument doc;
-    doc.StartUp();
+    startDocument(doc);
     RecolorTiles(doc, form.Tiles);
     save(form.Picture6.image(), QStringLiteral("sheet_x4.png"), 4);
     save(allTiles(doc, form.Picture6, 0), QStringLiteral("tiles_x2.png"), 2);

@@ -52,24 +52,6 @@ void MapDocument::clearBeyondMap()
                 MapData(x, y) = MapCell{};
 }
 
-void MapDocument::StartUp()
-{
-    MapExists = false;
-    for (int i = 1; i <= 28; ++i)
-        ColTab[i] = Palette[i];
-    LineCol = 1;
-    BackCol = 2;
-    GridCol = 3;
-    FontCol = 4;
-    SelWall = 1;
-    SelImage = 1;
-    ToolMode = ToolWall;
-    MapFileName.clear();
-    Saved = false;
-    Loaded = false;
-    ClearNotes();
-}
-
 qint64 RoundHalfEven(double v)
 {
     return qint64(std::nearbyint(v)); // the default rounding mode rounds halves to even

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cassert>
+#include <optional>
 #include <vector>
 
 namespace tavro {
@@ -184,9 +185,14 @@ public:
     // Empties every cell beyond the border column and row of the current size, so that nothing
     // of an earlier, larger map outlives a smaller one. Row 0, column 0 and the notes stay.
     void clearBeyondMap();
-    // The start values that Form1 Load gives the document (everything but the window's own
-    // steps): palette, colour numbers, tool, swatches, file state, notes.
-    void StartUp();
+    // The palette entry of colour number n (0xBBGGRR); nothing for a number without one (the
+    // caller decides: the figures then draw nothing, the other colours fall back to black).
+    std::optional<qint32> paletteColor(int n) const
+    {
+        if (n < 0 || n >= int(ColTab.size()))
+            return std::nullopt;
+        return ColTab[std::size_t(n)];
+    }
 };
 
 // Reads the number a typed text begins with: blanks and tabs are ignored wherever they stand,

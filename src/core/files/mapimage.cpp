@@ -11,7 +11,7 @@ namespace {
 // Lines and boxes take their colour through the splitters, as every figure does.
 qint32 lineColour(const MapDocument &doc, int n)
 {
-    const qint32 c = n >= 0 && n <= 28 ? doc.ColTab[std::size_t(n)] : 0;
+    const qint32 c = doc.paletteColor(n).value_or(0);
     return RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
 }
 
@@ -38,7 +38,7 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
     for (int j = 1; j <= my + 1; ++j)
         canvas.line(20, 20 * j, 20 * (mx + 1), 20 * j, grid);
 
-    const FigureColors colors{doc.ColTab, doc.LineCol};
+    const FigureColors colors{doc, doc.LineCol};
     const FigureStyle style = FigureStyle::exported();
     for (int y = 1; y <= my; ++y)
         for (int x = 1; x <= mx; ++x)

@@ -5,7 +5,8 @@
 // then a few extra wall cells are carved to make loops. Carved means FillCol == BackCol, so
 // LineCol and BackCol must differ.
 
-#include "session/session.h"
+#include "document/mapdocument.h"
+#include "session/random.h"
 
 #include <QPoint>
 

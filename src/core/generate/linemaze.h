@@ -3,7 +3,8 @@
 // The line maze: a randomised depth-first walk that opens one wall at a time over a fully walled
 // map until every cell is reachable, then a few extra openings that make loops.
 
-#include "session/session.h"
+#include "document/mapdocument.h"
+#include "session/random.h"
 
 #include <QPoint>
 

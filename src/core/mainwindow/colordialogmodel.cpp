@@ -7,7 +7,7 @@ namespace tavro {
 ColorDialogModel::ColorDialogModel(Session &s) : m_s(s)
 {
     const MapDocument &d = s.doc;
-    const auto col = [&d](int n) { return n >= 0 && n <= 28 ? d.ColTab[std::size_t(n)] : 0; };
+    const auto col = [&d](int n) { return d.paletteColor(n).value_or(0); };
 
     if (setScrollValue(HScroll1, d.GridCol))
         HScroll1_Change();

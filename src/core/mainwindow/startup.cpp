@@ -4,11 +4,8 @@
 
 namespace tavro {
 
-void Form1_Load(Session &s)
+void startDocument(MapDocument &d)
 {
-    MapDocument &d = s.doc;
-    Form1State &f = s.form;
-
     d.MapExists = false;
     for (int i = 1; i <= 28; ++i)
         d.ColTab[std::size_t(i)] = Palette[std::size_t(i)];
@@ -16,9 +13,6 @@ void Form1_Load(Session &s)
     d.BackCol = 2;
     d.GridCol = 3;
     d.FontCol = 4;
-    // The stored pictures are read once; the recolouring runs again on every colour change.
-    loadPictures(f);
-    RecolorTiles(d, f.Tiles);
     d.SelWall = 1;
     d.SelImage = 1;
     d.ToolMode = ToolWall;
@@ -26,6 +20,17 @@ void Form1_Load(Session &s)
     d.Saved = false;
     d.Loaded = false;
     d.ClearNotes();
+}
+
+void Form1_Load(Session &s)
+{
+    MapDocument &d = s.doc;
+    Form1State &f = s.form;
+
+    startDocument(d);
+    // The stored pictures are read once; the recolouring runs again on every colour change.
+    loadPictures(f);
+    RecolorTiles(d, f.Tiles);
 
     // The controls as the window is first shown: the wall button selected, the rulers hidden
     // in black, both scroll bars disabled on 1..1.

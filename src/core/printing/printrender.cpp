@@ -21,7 +21,7 @@ qint64 down(double v)
 
 qint32 paletteEntry(const MapDocument &doc, int n)
 {
-    return n >= 0 && n <= 28 ? doc.ColTab[std::size_t(n)] : 0;
+    return doc.paletteColor(n).value_or(0);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void renderPrint(const MapDocument &doc, const Surface &tileSheet, Surface &canv
     const int w = l.PrnCellW;
     const int h = l.PrnCellH;
     const FigureStyle st = FigureStyle::print(w, h);
-    const FigureColors colors{doc.ColTab, doc.LineCol};
+    const FigureColors colors{doc, doc.LineCol};
     const auto cellAt = [&](int c, int r) -> const MapCell & {
         return doc.MapData(l.PrnOffX + c, l.PrnOffY + r);
     };

@@ -10,7 +10,7 @@ constexpr int GridEnd = MapMargin + CellPx * ViewCells; // 420
 
 qint32 paletteEntry(const MapDocument &doc, int n)
 {
-    return n >= 0 && n <= 28 ? doc.ColTab[std::size_t(n)] : -1;
+    return doc.paletteColor(n).value_or(-1);
 }
 
 // Colours pass through their three parts on their way to a stroke, as everywhere else.
@@ -33,7 +33,7 @@ void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
             canvas.line(MapMargin, y, GridEnd, y, gridColor);
     }
 
-    const FigureColors colors{doc.ColTab, doc.LineCol};
+    const FigureColors colors{doc, doc.LineCol};
     const FigureStyle style = FigureStyle::screen();
     // Only the map is drawn: its cells, its right border (the left edges of the border column)
     // and its bottom border (the top edges of the border row). A map smaller than the view

@@ -23,14 +23,14 @@ struct FigureStyle
     static FigureStyle print(int w, int h) { return {FigureKind::Print, w, h}; }
 };
 
-// The colours the figures need: the palette and the line colour's number.
+// The colours the figures need: the document's palette and the line colour's number.
 struct FigureColors
 {
-    const std::array<qint32, 29> &ColTab;
+    const MapDocument &doc;
     int LineCol;
 
     // The palette entry n, or -1 for a number without an entry (the guard: nothing is drawn).
-    qint32 entry(int n) const { return n >= 0 && n <= 28 ? ColTab[std::size_t(n)] : -1; }
+    qint32 entry(int n) const { return doc.paletteColor(n).value_or(-1); }
 };
 
 // Each step draws one field of the cell whose corner point is (X, Y).

@@ -137,9 +137,7 @@ void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt
 
 void RecolorTiles(const MapDocument &doc, TileSheet &tiles)
 {
-    const auto entry = [&doc](int n) {
-        return n >= 0 && n < int(doc.ColTab.size()) ? doc.ColTab[std::size_t(n)] : 0;
-    };
+    const auto entry = [&doc](int n) { return doc.paletteColor(n).value_or(0); };
     // Each colour goes through its three bytes and back, as everywhere colours are split.
     const qint32 font = entry(doc.FontCol);
     const qint32 line = entry(doc.LineCol);

@@ -81,7 +81,7 @@ void VScroll1_Change(Session &s)
 void ApplyColors(Session &s)
 {
     const MapDocument &d = s.doc;
-    const auto col = [&d](int n) { return n >= 0 && n <= 28 ? d.ColTab[std::size_t(n)] : 0; };
+    const auto col = [&d](int n) { return d.paletteColor(n).value_or(0); };
     RecolorTiles(d, s.form.Tiles);
     s.form.Picture1.setBackColor(col(d.BackCol));
     const qint32 rulerColor = col(d.LineCol);

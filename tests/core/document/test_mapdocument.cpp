@@ -1,4 +1,5 @@
 #include "document/mapdocument.h"
+#include "mainwindow/startup.h"
 
 #include "testmain.h"
 
@@ -26,7 +27,7 @@ private slots:
         MapDocument d;
         d.Notes(3, 4) = QStringLiteral("x");
         d.Notes(0, 0) = QStringLiteral("kept");
-        d.StartUp();
+        startDocument(d);
         QCOMPARE(d.LineCol, 1);
         QCOMPARE(d.BackCol, 2);
         QCOMPARE(d.GridCol, 3);
@@ -77,7 +78,7 @@ private slots:
         QFETCH(int, green);
         QFETCH(int, blue);
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         const qint32 c = d.ColTab[std::size_t(number)];
         QCOMPARE(c, value);
         QCOMPARE(RedFromRGB(c), red);

@@ -4,6 +4,7 @@
 // that turn view cells and offsets into canvas pixels.
 
 #include "editing/tools.h"
+#include "mainwindow/startup.h"
 #include "session/session.h"
 #include "scripteddialogs.h"
 
@@ -43,7 +44,7 @@ struct EditFixture
 
     explicit EditFixture(int mapX = 20, int mapY = 20)
     {
-        d.StartUp();
+        startDocument(d);
         d.MapX = mapX;
         d.MapY = mapY;
         d.ViewX = 1;

@@ -4,6 +4,7 @@
 // reading fixtures, and a document that differs from every fixture.
 
 #include "document/mapdocument.h"
+#include "mainwindow/startup.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -46,7 +47,7 @@ inline bool sameMapState(const MapDocument &a, const MapDocument &b)
 // A 30 x 25 map in other colours with a few cells and notes, as if loaded from "open.map".
 inline void fillOpenMap(MapDocument &d)
 {
-    d.StartUp();
+    startDocument(d);
     d.MapX = 30;
     d.MapY = 25;
     d.ClearMap(0, 0);

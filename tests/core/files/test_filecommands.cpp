@@ -1,4 +1,5 @@
 #include "files/filecommands.h"
+#include "mainwindow/startup.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
 #include "session/view.h"
@@ -25,7 +26,7 @@ struct Fixture
     Fixture()
     {
         s.programFolder = tmp.path();
-        s.doc.StartUp();
+        startDocument(s.doc);
     }
     QString path(const QString &name) const { return tmp.path() + u'/' + name; }
     // The next file dialog gets this name typed and its action button pressed.
@@ -205,7 +206,7 @@ private slots:
             VScroll1_Change(f.s);
 
         MapDocument small;
-        small.StartUp();
+        startDocument(small);
         small.MapX = mapX;
         small.MapY = mapY;
         small.ClearMap(EdgeNone, 0);

@@ -1,4 +1,5 @@
 #include "files/filedialogmodel.h"
+#include "mainwindow/startup.h"
 #include "files/mapformat.h"
 
 #include "filetestutil.h"
@@ -23,7 +24,7 @@ struct Fixture
     explicit Fixture(int mode)
     {
         s.programFolder = tmp.path();
-        s.doc.StartUp();
+        startDocument(s.doc);
         s.doc.MapX = 20;
         s.doc.MapY = 20;
         s.doc.ClearMap(0, 0);

@@ -1,4 +1,5 @@
 #include "document/cp932.h"
+#include "mainwindow/startup.h"
 #include "files/mapformat.h"
 
 #include "filetestutil.h"
@@ -39,7 +40,7 @@ private slots:
     void newMapSavedAtOnce()
     {
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.MapX = 20;
         d.MapY = 20;
         d.ClearMap(0, 0);
@@ -66,7 +67,7 @@ private slots:
     void goldenSmallMap()
     {
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.MapX = 20;
         d.MapY = 20;
         d.ClearMap(0, 0);
@@ -102,7 +103,7 @@ private slots:
     void notesRowByRow()
     {
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.MapX = 20;
         d.MapY = 20;
         d.ClearMap(0, 0);
@@ -122,7 +123,7 @@ private slots:
     void roundTripEveryEdgeCode()
     {
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.MapX = 40;
         d.MapY = 30;
         d.ClearMap(0, 0);
@@ -180,7 +181,7 @@ private slots:
     void savedBeforeAnyMap()
     {
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.MapData(1, 1).TopEdge = 1;
         const QByteArray expected =
             "\"Tavro\"\r\n\r\n\r\n3\r\n4\r\n1\r\n2\r\n1,0,0,#FALSE#,\"\",0\r\n\"EOF\"\r\n";
@@ -203,7 +204,7 @@ private slots:
         fillOpenMap(d);
         d.MapData(25, 22).CellText = u"外"_s;
         MapDocument small;
-        small.StartUp();
+        startDocument(small);
         small.MapX = 20;
         small.MapY = 20;
         small.ClearMap(0, 0);
@@ -397,7 +398,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, problem);
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.MapX = 20;
         d.MapY = 20;
         (note ? d.Notes(x, y) : d.MapData(x, y).CellText) = text;
@@ -445,7 +446,7 @@ private slots:
     void fileSizeBound()
     {
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.MapX = 20;
         d.MapY = 20;
         d.Notes(1, 1) = QString(int(MapFileLimit / 2) + 1, u'宝');

@@ -1,4 +1,5 @@
 #include "files/filedialogmodel.h"
+#include "mainwindow/startup.h"
 #include "files/mapimage.h"
 #include "render/figures.h"
 
@@ -20,7 +21,7 @@ namespace {
 MapDocument makeMap(int mx, int my)
 {
     MapDocument d;
-    d.StartUp();
+    startDocument(d);
     d.MapX = mx;
     d.MapY = my;
     d.ClearMap(0, 0);
@@ -72,7 +73,7 @@ struct ExportFixture
     ExportFixture()
     {
         s.programFolder = tmp.path();
-        s.doc.StartUp();
+        startDocument(s.doc);
         s.doc.MapX = 20;
         s.doc.MapY = 20;
         s.doc.ClearMap(0, 0);

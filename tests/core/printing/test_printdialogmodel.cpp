@@ -1,4 +1,5 @@
 #include "printing/printdialogmodel.h"
+#include "mainwindow/startup.h"
 #include "printing/printjob.h"
 
 #include "fakeprinter.h"
@@ -15,7 +16,7 @@ namespace {
 
 void openMap(Session &s, int w, int h)
 {
-    s.doc.StartUp();
+    startDocument(s.doc);
     s.doc.MapX = w;
     s.doc.MapY = h;
     s.doc.MapExists = true;

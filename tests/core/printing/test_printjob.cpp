@@ -1,4 +1,5 @@
 #include "printing/printdialogmodel.h"
+#include "mainwindow/startup.h"
 #include "printing/printjob.h"
 
 #include "fakeprinter.h"
@@ -25,7 +26,7 @@ struct Fixture
 
     Fixture(int w, int h)
     {
-        s.doc.StartUp();
+        startDocument(s.doc);
         s.doc.MapX = w;
         s.doc.MapY = h;
         s.doc.MapExists = true;
@@ -367,7 +368,7 @@ private slots:
     {
         ScriptedDialogs d;
         Session s(d);
-        s.doc.StartUp();
+        startDocument(s.doc);
         s.doc.MapX = 20;
         s.doc.MapY = 20;
         s.doc.MapExists = true;

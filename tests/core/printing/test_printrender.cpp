@@ -1,4 +1,5 @@
 #include "printing/printrender.h"
+#include "mainwindow/startup.h"
 
 #include "testmain.h"
 
@@ -16,7 +17,7 @@ struct Canvas
 
     Canvas(int cols, int rows, int offX = 0, int offY = 0, int cell = CellPx)
     {
-        doc.StartUp();
+        startDocument(doc);
         doc.MapX = 30;
         doc.MapY = 30;
         l = {cell, cell, cols, rows, offX, offY};

@@ -1,4 +1,5 @@
 #include "render/drawscr.h"
+#include "mainwindow/startup.h"
 #include "render/figures.h"
 
 #include "pixels.h"
@@ -17,7 +18,7 @@ struct View
 
     View(int mapX = 20, int mapY = 20, int viewX = 1, int viewY = 1)
     {
-        doc.StartUp();
+        startDocument(doc);
         doc.MapX = mapX;
         doc.MapY = mapY;
         doc.ClearMap(0, 0);

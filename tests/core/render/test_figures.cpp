@@ -23,7 +23,13 @@ std::array<qint32, 29> palette()
     return t;
 }
 const std::array<qint32, 29> Tab = palette();
-const FigureColors Colors{Tab, 1};
+const MapDocument &paletteDocument()
+{
+    static MapDocument d;
+    d.ColTab = Tab;
+    return d;
+}
+const FigureColors Colors{paletteDocument(), 1};
 
 using Points = QList<QPoint>;
 

@@ -1,4 +1,5 @@
 #include "document/mapdocument.h"
+#include "mainwindow/startup.h"
 #include "session/mainwindowstate.h"
 #include "render/lineart.h"
 #include "render/pictures.h"
@@ -22,7 +23,7 @@ struct Loaded
     MapDocument doc;
     Loaded()
     {
-        doc.StartUp();
+        startDocument(doc);
         loadPictures(form);
         RecolorTiles(doc, form.Tiles);
     }

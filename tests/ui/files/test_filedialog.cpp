@@ -1,4 +1,5 @@
 #include "files/filedialogmodel.h"
+#include "mainwindow/startup.h"
 #include "files/filedialog.h"
 
 #include "scripteddialogs.h"
@@ -26,7 +27,7 @@ private slots:
         ScriptedDialogs dialogs;
         Session s(dialogs);
         s.programFolder = tmp.path();
-        s.doc.StartUp();
+        startDocument(s.doc);
         s.doc.FileMode = 3;
         QFile(tmp.path() + u"/a.bmp"_s).open(QIODevice::WriteOnly);
         FileDialogModel form(s);

@@ -1,4 +1,5 @@
 #include "generate/dungeoncolordialog.h"
+#include "mainwindow/startup.h"
 
 #include "testmain.h"
 
@@ -18,7 +19,7 @@ private slots:
     void layoutAndButtons()
     {
         MapDocument d;
-        d.StartUp();
+        startDocument(d);
         d.BackCol = 6;
         DungeonColorDialogModel form(d);
         form.Form6_Load();

@@ -1,4 +1,5 @@
 #include "printing/printdialog.h"
+#include "mainwindow/startup.h"
 #include "printing/printdialogmodel.h"
 
 #include "scripteddialogs.h"
@@ -26,7 +27,7 @@ private slots:
     {
         ScriptedDialogs d;
         Session s(d);
-        s.doc.StartUp();
+        startDocument(s.doc);
         s.doc.MapX = 40;
         s.doc.MapY = 30;
         s.doc.MapExists = true;

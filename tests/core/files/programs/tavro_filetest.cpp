@@ -9,6 +9,7 @@
 // when it reported one.
 
 #include "files/filecommands.h"
+#include "mainwindow/startup.h"
 #include "files/filedialogmodel.h"
 #include "session/session.h"
 
@@ -45,7 +46,7 @@ public:
 
 void fillMap(MapDocument &d, int size)
 {
-    d.StartUp();
+    startDocument(d);
     d.MapX = size;
     d.MapY = size;
     d.ClearMap(0, 0);

@@ -14,6 +14,7 @@
 //     exits 0 when both images have the same size and the same colour in every pixel.
 
 #include "session/qtcenter.h"
+#include "mainwindow/startup.h"
 #include "session/session.h"
 #include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
 
     StderrDialogs dialogs;
     Session s(dialogs);
-    s.doc.StartUp();
+    startDocument(s.doc);
     s.doc.MapX = 30;
     s.doc.MapY = 20;
     s.doc.MapExists = true;
