@@ -124,6 +124,8 @@ constexpr int CellPx = 20;
 constexpr int TilePx = 19;
 constexpr int MapMargin = 20;
 constexpr int ViewCells = 20;
+// The canvas of the view: a margin on each side of 20 cells and the far grid line (441).
+constexpr int ViewPx = 2 * MapMargin + CellPx * ViewCells + 1;
 constexpr int SheetRows = 13;
 
 // Colour values are 24-bit 0xBBGGRR numbers (red in the low byte).

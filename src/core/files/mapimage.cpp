@@ -34,40 +34,40 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
 
     const qint32 grid = lineColour(doc, doc.GridCol);
     for (int i = 1; i <= mx + 1; ++i)
-        canvas.line(20 * i, 20, 20 * i, 20 * (my + 1), grid);
+        canvas.line(CellPx * i, MapMargin, CellPx * i, CellPx * (my + 1), grid);
     for (int j = 1; j <= my + 1; ++j)
-        canvas.line(20, 20 * j, 20 * (mx + 1), 20 * j, grid);
+        canvas.line(MapMargin, CellPx * j, CellPx * (mx + 1), CellPx * j, grid);
 
     const FigureColors colors{doc, doc.LineCol};
     const FigureStyle style = FigureStyle::exported();
     for (int y = 1; y <= my; ++y)
         for (int x = 1; x <= mx; ++x)
             if (doc.MapData(x, y).FillCol > 0)
-                drawFill(canvas, 20 * x, 20 * y, doc.MapData(x, y), colors, style);
+                drawFill(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), colors, style);
     for (int y = 1; y <= my; ++y)
         for (int x = 1; x <= mx; ++x)
             if (doc.MapData(x, y).Tile > 0)
-                drawTile(canvas, 20 * x, 20 * y, doc.MapData(x, y), tileSheet, style);
+                drawTile(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), tileSheet, style);
     // The border column and row carry only the map's right and bottom borders.
     for (int y = 1; y <= my + 1; ++y) {
         for (int x = 1; x <= mx + 1; ++x) {
             const MapCell &c = doc.MapData(x, y);
             if (c.TopEdge > 0 && x != mx + 1)
-                drawEdge(canvas, 20 * x, 20 * y, c.TopEdge, true, colors, style);
+                drawEdge(canvas, CellPx * x, CellPx * y, c.TopEdge, true, colors, style);
             if (c.LeftEdge > 0 && y != my + 1)
-                drawEdge(canvas, 20 * x, 20 * y, c.LeftEdge, false, colors, style);
+                drawEdge(canvas, CellPx * x, CellPx * y, c.LeftEdge, false, colors, style);
         }
     }
     for (int y = 1; y <= my; ++y)
         for (int x = 1; x <= mx; ++x)
             if (doc.MapData(x, y).Dark)
-                drawHatch(canvas, 20 * x, 20 * y, doc.MapData(x, y), colors, style);
+                drawHatch(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), colors, style);
 
     canvas.setForeColor(doc.ColTab[std::size_t(std::clamp(doc.FontCol, 0, 28))]);
     for (int y = 1; y <= my; ++y)
         for (int x = 1; x <= mx; ++x)
             if (!doc.MapData(x, y).CellText.isEmpty())
-                drawText(canvas, 20 * x, 20 * y, doc.MapData(x, y), style);
+                drawText(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), style);
 
     // Each label has a blank in front, the place of a sign.
     auto measure = [&canvas](const QString &label, qint64 &w, qint64 &h) {
@@ -80,17 +80,17 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
         const QString label = u' ' + QString::number(5 * k);
         qint64 w = 0, h = 0;
         measure(label, w, h);
-        const double x = double(20 + 100 * k - w / 2);
+        const double x = double(MapMargin + 5 * CellPx * k - w / 2);
         printLabel(canvas, label, x, 5);
-        printLabel(canvas, label, x, 20.0 * my + 25);
+        printLabel(canvas, label, x, double(CellPx) * my + 25);
     }
     for (qint64 k = 0; k <= b; ++k) {
         const QString label = u' ' + QString::number(5 * k);
         qint64 w = 0, h = 0;
         measure(label, w, h);
-        const double y = double(20 + 100 * k - h / 2);
+        const double y = double(MapMargin + 5 * CellPx * k - h / 2);
         printLabel(canvas, label, double(9 - w / 2), y);
-        printLabel(canvas, label, double(20 * mx + 29 - w / 2), y);
+        printLabel(canvas, label, double(CellPx * mx + 29 - w / 2), y);
     }
 }
 

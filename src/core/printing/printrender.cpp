@@ -91,9 +91,11 @@ void renderPrint(const MapDocument &doc, const Surface &tileSheet, Surface &canv
     // Each line runs one pixel past the far grid line, since a line leaves out its end point.
     const qint32 grid = paletteEntry(doc, doc.GridCol);
     for (int i = 0; i <= l.PrnCols; ++i)
-        canvas.line(20 + w * i, 20, 20 + w * i, 21 + h * l.PrnRows, grid);
+        canvas.line(MapMargin + w * i, MapMargin, MapMargin + w * i, MapMargin + 1 + h * l.PrnRows,
+                    grid);
     for (int j = 0; j <= l.PrnRows; ++j)
-        canvas.line(20, 20 + h * j, 21 + w * l.PrnCols, 20 + h * j, grid);
+        canvas.line(MapMargin, MapMargin + h * j, MapMargin + 1 + w * l.PrnCols, MapMargin + h * j,
+                    grid);
 
     for (int r = 1; r <= l.PrnRows; ++r)
         for (int c = 1; c <= l.PrnCols; ++c)

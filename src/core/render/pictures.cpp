@@ -231,7 +231,7 @@ QImage titlePicture(const Surface &blueSheet)
     Surface sheet = blueSheet;
     recolorSheet(sheet, letters, lineArt, redInk, ink);
 
-    Surface title(441, 441);
+    Surface title(ViewPx, ViewPx);
     title.setBackColor(0x281C14);
     // A frame round the whole picture.
     title.box(6, 6, 434, 434, rgb(150, 120, 70));
@@ -240,13 +240,13 @@ QImage titlePicture(const Surface &blueSheet)
     const QString name = QStringLiteral("TAVRO");
     const int scale = 5, spacing = 8;
     const int w = wordWidth(letters, name, scale, spacing);
-    const int x0 = (441 - w) / 2;
+    const int x0 = (ViewPx - w) / 2;
     drawWord(title, letters, name, x0 + 4, 30 + 4, scale, spacing, rgb(20, 12, 6));
     drawWord(title, letters, name, x0, 30, scale, spacing, rgb(236, 190, 70));
 
     const QString sub = QStringLiteral("DUNGEON MAP EDITOR");
     const int ws = wordWidth(letters, sub, 1, 3);
-    drawWord(title, letters, sub, (441 - ws) / 2, 112, 1, 3, rgb(200, 190, 170));
+    drawWord(title, letters, sub, (ViewPx - ws) / 2, 112, 1, 3, rgb(200, 190, 170));
 
     // The parchment with a little map on it.
     const int ox = 40, oy = 150, cols = 18, rows = 13;

@@ -48,7 +48,7 @@ struct SwatchState
 struct Form1State
 {
     // The map canvas (441 x 441), with the title picture until the first map.
-    Surface Picture1{441, 441};
+    Surface Picture1{ViewPx, ViewPx};
     // Rulers: top, left, bottom, right; index = grid line of the view.
     std::array<LabelState, 21> Label1, Label2, Label3, Label4;
     ScrollBarState HScroll1{false, true, 1, 1, 1, 1, 5};
