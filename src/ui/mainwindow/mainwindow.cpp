@@ -210,7 +210,7 @@ void Form1::buildControls(QWidget *client)
 
     m_picture1 = new CanvasWidget(f.Picture1, client);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(4, 4, 441, 441);
+    m_picture1->setGeometry(4, 4, ViewPx, ViewPx);
     m_picture1->onPress = [this](int b, int sh, double x, double y) {
         run([&](Session &s) { Picture1_MouseDown(s, b, sh, x, y); });
     };
@@ -221,8 +221,8 @@ void Form1::buildControls(QWidget *client)
         run([&](Session &s) { Picture1_MouseUp(s, b, sh, x, y); });
     };
 
-    for (int i = 0; i <= 20; ++i) {
-        const int x = i == 0 ? 20 : i == 20 ? 400 : 12 + 20 * i;
+    for (int i = 0; i <= ViewCells; ++i) {
+        const int x = i == 0 ? 20 : i == 20 ? 400 : 12 + CellPx * i;
         const Qt::Alignment a = i == 0 ? Qt::AlignLeft
             : i == 20                  ? Qt::AlignRight
                                        : Qt::AlignHCenter;
@@ -232,9 +232,9 @@ void Form1::buildControls(QWidget *client)
         auto *bottom = new TextLabel(a, rulers, m_picture1);
         bottom->setGeometry(x, 424, i == 0 || wideBottom ? 21 : 20, 13);
         auto *left = new TextLabel(Qt::AlignRight, rulers, m_picture1);
-        left->setGeometry(0, 16 + 20 * i, 17, 13);
+        left->setGeometry(0, 16 + CellPx * i, 17, 13);
         auto *right = new TextLabel(Qt::AlignLeft, rulers, m_picture1);
-        right->setGeometry(424, 16 + 20 * i, 17, 13);
+        right->setGeometry(424, 16 + CellPx * i, 17, 13);
         const QString n = QString::number(i);
         top->setObjectName(u"Label1_"_s + n);
         left->setObjectName(u"Label2_"_s + n);
@@ -246,7 +246,7 @@ void Form1::buildControls(QWidget *client)
         m_label4[std::size_t(i)] = right;
     }
 
-    m_hScroll1 = scrollBar(Qt::Horizontal, client, 4, 448, 441, 17);
+    m_hScroll1 = scrollBar(Qt::Horizontal, client, 4, 448, ViewPx, 17);
     m_hScroll1->setObjectName(QStringLiteral("HScroll1"));
     connect(m_hScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         run([v](Session &s) {
@@ -254,7 +254,7 @@ void Form1::buildControls(QWidget *client)
                 HScroll1_Change(s);
         });
     });
-    m_vScroll1 = scrollBar(Qt::Vertical, client, 448, 4, 17, 441);
+    m_vScroll1 = scrollBar(Qt::Vertical, client, 448, 4, 17, ViewPx);
     m_vScroll1->setObjectName(QStringLiteral("VScroll1"));
     connect(m_vScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         run([v](Session &s) {
