@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // reading.
     static const MapDocument before = [] {
         MapDocument d;
-        d.StartUp();
+        d.ColTab = Palette;
         d.MapX = d.MapY = 3;
         d.Notes(5, 5) = QStringLiteral("kept");
         return d;

@@ -31,7 +31,8 @@ tavro_install() {
 }
 
 # tavro_build [cmake option ...] [-- target ...]: configures with the options, then builds the
-# targets named (everything by default). Warnings are errors under CI.
+# targets named (everything by default). Warnings are errors under CI. TAVRO_JOBS, when set,
+# bounds the parallel jobs (of the build and of the tests).
 tavro_build() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
@@ -40,5 +41,5 @@ tavro_build() {
   [ $# -gt 0 ] && shift
   for t in "$@"; do targets+=(--target "$t"); done
   cmake -S "$TAVRO_ROOT" -B "$TAVRO_BUILD" -G Ninja -DTAVRO_WERROR=$werror "${options[@]}"
-  cmake --build "$TAVRO_BUILD" --parallel "${targets[@]}"
+  cmake --build "$TAVRO_BUILD" --parallel ${TAVRO_JOBS:-} "${targets[@]}"
 }

@@ -20,4 +20,4 @@ tavro_install "${tavro_run_packages[@]}" "${tavro_test_packages[@]}"
 tavro_build -DTAVRO_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 cd "$TAVRO_BUILD"
-ctest --output-on-failure --no-tests=error --parallel "$(nproc)"
+ctest --output-on-failure --no-tests=error --parallel "${TAVRO_JOBS:-$(nproc)}"
