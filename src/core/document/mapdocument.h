@@ -126,6 +126,8 @@ constexpr int MapMargin = 20;
 constexpr int ViewCells = 20;
 // The canvas of the view: a margin on each side of 20 cells and the far grid line (441).
 constexpr int ViewPx = 2 * MapMargin + CellPx * ViewCells + 1;
+// The view's far grid line (420).
+constexpr int GridEnd = MapMargin + CellPx * ViewCells;
 constexpr int SheetRows = 13;
 
 // Colour values are 24-bit 0xBBGGRR numbers (red in the low byte).

@@ -45,8 +45,8 @@ int mapCellY(const MapDocument &d)
 
 void drawWallIcon(Surface &swatch, const Surface &icons, int row)
 {
-    swatch.blt(0, 0, 20, 20, icons, 20, 20 * row, Surface::Rop::Or);
-    swatch.blt(0, 0, 20, 20, icons, 0, 20 * row, Surface::Rop::And);
+    swatch.blt(0, 0, CellPx, CellPx, icons, CellPx, CellPx * row, Surface::Rop::Or);
+    swatch.blt(0, 0, CellPx, CellPx, icons, 0, CellPx * row, Surface::Rop::And);
 }
 
 void drawTile(Surface &swatch, const Surface &sheet, int tilePage, int row)
@@ -449,13 +449,13 @@ bool rightHeld(Session &s)
 // The view column (row) under a canvas coordinate.
 int viewCell(double v)
 {
-    return int(IntDiv(v - 20, 20)) + 1;
+    return int(IntDiv(v - MapMargin, CellPx)) + 1;
 }
 
 bool guard(const Session &s, double x, double y)
 {
     const MapDocument &d = s.doc;
-    if (!d.MapExists || x < 20 || x > 419 || y < 20 || y > 419)
+    if (!d.MapExists || x < MapMargin || x > GridEnd - 1 || y < MapMargin || y > GridEnd - 1)
         return false;
     // A map smaller than the view leaves view cells beyond its last column or row; they belong
     // to no map cell, so nothing is shown, marked or edited there.
@@ -468,8 +468,8 @@ void mapPointer(Session &s, double x, double y)
     d.CurX = viewCell(x);
     d.CurY = viewCell(y);
     s.form.Label5 = u"X"_s + QString::number(mapCellX(d)) + u",Y"_s + QString::number(mapCellY(d));
-    d.CellDX = int((x - 20) - 20 * (d.CurX - 1));
-    d.CellDY = int((y - 20) - 20 * (d.CurY - 1));
+    d.CellDX = int((x - MapMargin) - CellPx * (d.CurX - 1));
+    d.CellDY = int((y - MapMargin) - CellPx * (d.CurY - 1));
 }
 
 void hover(Session &s, int oldX, int oldY, int oldSide)
@@ -485,15 +485,15 @@ void hover(Session &s, int oldX, int oldY, int oldSide)
         if (cellChanged || oldSide != d.SideNo)
             s.DrawScr();
         switch (d.SideNo) {
-        case SideTop: c.line(px, py, px + 21, py, MarkRed); break;
-        case SideRight: c.line(px + 20, py, px + 20, py + 21, MarkRed); break;
-        case SideBottom: c.line(px, py + 20, px + 21, py + 20, MarkRed); break;
-        case SideLeft: c.line(px, py, px, py + 21, MarkRed); break;
+        case SideTop: c.line(px, py, px + CellPx + 1, py, MarkRed); break;
+        case SideRight: c.line(px + CellPx, py, px + CellPx, py + CellPx + 1, MarkRed); break;
+        case SideBottom: c.line(px, py + CellPx, px + CellPx + 1, py + CellPx, MarkRed); break;
+        case SideLeft: c.line(px, py, px, py + CellPx + 1, MarkRed); break;
         }
     } else if ((tool >= ToolImage && tool <= ToolErase) || tool == ToolNote || tool == ToolCopy) {
         if (cellChanged)
             s.DrawScr();
-        c.box(px, py, px + 20, py + 20, MarkRed);
+        c.box(px, py, px + CellPx, py + CellPx, MarkRed);
         if (tool == ToolNote) {
             const QString *note = noteAt(d, mapCellX(d), mapCellY(d));
             s.form.Text1.Text = note ? *note : QString();
@@ -502,9 +502,9 @@ void hover(Session &s, int oldX, int oldY, int oldSide)
         d.SideNo = cornerTest(d.CellDX, d.CellDY);
         if (cellChanged || oldSide != d.SideNo)
             s.DrawScr();
-        const int gx = (d.SideNo == CornerTopRight || d.SideNo == CornerBottomRight) ? px + 20 : px;
+        const int gx = (d.SideNo == CornerTopRight || d.SideNo == CornerBottomRight) ? px + CellPx : px;
         const int gy =
-            (d.SideNo == CornerBottomLeft || d.SideNo == CornerBottomRight) ? py + 20 : py;
+            (d.SideNo == CornerBottomLeft || d.SideNo == CornerBottomRight) ? py + CellPx : py;
         c.circle(gx, gy, 3, MarkRed);
     }
 }

@@ -6,8 +6,6 @@ namespace tavro {
 
 namespace {
 
-constexpr int GridEnd = MapMargin + CellPx * ViewCells; // 420
-
 qint32 paletteEntry(const MapDocument &doc, int n)
 {
     return doc.paletteColor(n).value_or(-1);

@@ -241,10 +241,10 @@ void drawHatch(Surface &s, int X, int Y, const MapCell &cell, const FigureColors
         return;
     if (st.kind != FigureKind::Print) {
         for (int d = 15; d >= 5; d -= 5)
-            s.line(X + d, Y, X + 20, Y + 20 - d, lc);
-        s.line(X, Y, X + 20, Y + 20, lc);
+            s.line(X + d, Y, X + CellPx, Y + CellPx - d, lc);
+        s.line(X, Y, X + CellPx, Y + CellPx, lc);
         for (int d = 5; d <= 15; d += 5)
-            s.line(X, Y + d, X + 20 - d, Y + 20, lc);
+            s.line(X, Y + d, X + CellPx - d, Y + CellPx, lc);
         return;
     }
     const int w = st.w, h = st.h;

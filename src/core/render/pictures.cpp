@@ -250,8 +250,8 @@ QImage titlePicture(const Surface &blueSheet)
 
     // The parchment with a little map on it.
     const int ox = 40, oy = 150, cols = 18, rows = 13;
-    title.fillBox(ox - 10, oy - 10, ox + 20 * cols + 10, oy + 20 * rows + 10, paper);
-    title.box(ox - 10, oy - 10, ox + 20 * cols + 10, oy + 20 * rows + 10, 0x5A7896);
+    title.fillBox(ox - 10, oy - 10, ox + CellPx * cols + 10, oy + CellPx * rows + 10, paper);
+    title.box(ox - 10, oy - 10, ox + CellPx * cols + 10, oy + CellPx * rows + 10, 0x5A7896);
 
     SampleMap m(cols, rows);
     // A room with rounded corners and a door on its bottom wall.

@@ -50,12 +50,12 @@ void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sh
             const int X = ox + CellPx * i, Y = oy + CellPx * j;
             const int t = map.topAt(i, j), l = map.leftAt(i, j);
             if (i < map.cols && (t == 1 || t == 13)) {
-                s.line(X, Y, X + 20, Y, lineColor);
+                s.line(X, Y, X + CellPx, Y, lineColor);
                 if (t == 13)
                     s.box(X + 4, Y - 2, X + 16, Y + 2, lineColor);
             }
             if (j < map.rows && (l == 1 || l == 13)) {
-                s.line(X, Y, X, Y + 20, lineColor);
+                s.line(X, Y, X, Y + CellPx, lineColor);
                 if (l == 13)
                     s.box(X - 2, Y + 4, X + 2, Y + 16, lineColor);
             }
