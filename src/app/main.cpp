@@ -1,7 +1,7 @@
-#include "mainwindow/qtdialogs.h"
 #include "mainwindow/mainwindow.h"
-#include "session/session.h"
+#include "mainwindow/qtdialogs.h"
 #include "render/surface.h"
+#include "session/session.h"
 
 #include <QApplication>
 

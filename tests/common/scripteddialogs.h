@@ -63,7 +63,7 @@ public:
     void showPrintDialog(PrintDialogModel &model) override;
 
     // Queues a script for the next dialog; a dialog of another type counts as unexpected.
-    template<typename F>
+    template <typename F>
     void onForm(std::function<void(F &)> f)
     {
         forms.push_back({&typeid(F), [f](DialogModel &m) { f(static_cast<F &>(m)); }});

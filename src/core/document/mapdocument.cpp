@@ -4,21 +4,32 @@
 
 namespace tavro {
 
-int RedFromRGB(qint32 c) { return c & 0xFF; }
-int GreenFromRGB(qint32 c) { return (c >> 8) & 0xFF; }
-int BlueFromRGB(qint32 c) { return (c >> 16) & 0xFF; }
-qint32 RGBFromParts(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+int RedFromRGB(qint32 c)
+{
+    return c & 0xFF;
+}
+int GreenFromRGB(qint32 c)
+{
+    return (c >> 8) & 0xFF;
+}
+int BlueFromRGB(qint32 c)
+{
+    return (c >> 16) & 0xFF;
+}
+qint32 RGBFromParts(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
 
 const std::array<qint32, 29> Palette = {
-    0x000000,
-    0x000000, 0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, // black, white, greys
-    0x8080FF, 0x0000C0, 0x000080,                     // reds
-    0x80C0FF, 0x0080FF, 0x0040C0, 0x004080,           // oranges and browns
-    0x80FFFF, 0x00C0C0, 0x008080,                     // yellows
-    0x80FF80, 0x00C000, 0x008000, 0x004000,           // greens
-    0xFFFF80, 0xC0C000, 0x808000,                     // cyans
-    0xFF8080, 0xC00000, 0x800000,                     // blues
-    0xFF80FF, 0xC000C0, 0x800080,                     // purples
+    0x000000, 0x000000, 0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, // black, white, greys
+    0x8080FF, 0x0000C0, 0x000080, // reds
+    0x80C0FF, 0x0080FF, 0x0040C0, 0x004080, // oranges and browns
+    0x80FFFF, 0x00C0C0, 0x008080, // yellows
+    0x80FF80, 0x00C000, 0x008000, 0x004000, // greens
+    0xFFFF80, 0xC0C000, 0x808000, // cyans
+    0xFF8080, 0xC00000, 0x800000, // blues
+    0xFF80FF, 0xC000C0, 0x800080, // purples
 };
 
 void MapDocument::ClearNotes()

@@ -16,13 +16,13 @@
 namespace tavro {
 
 // A fixed square grid indexed (x, y), both 0..N-1, allocated once at full size.
-template<typename T, int N>
+template <typename T, int N>
 class Grid
 {
 public:
     static constexpr int Size = N;
 
-    Grid() : m_cells(std::size_t(N) * N) {}
+    Grid() : m_cells(std::size_t(N) * N) { }
 
     T &operator()(int x, int y) { return m_cells[index(x, y)]; }
     const T &operator()(int x, int y) const { return m_cells[index(x, y)]; }
@@ -74,9 +74,9 @@ constexpr int EdgeHiddenDoor = 16;
 constexpr int EdgeThick = 19;
 constexpr int EdgeDashed = 20;
 constexpr int EdgeDouble = 21;
-constexpr int EdgeKeyDoor = 100;              // + colour number
-constexpr int EdgeOneSidedKeyDoorIn = 200;    // + colour number
-constexpr int EdgeOneSidedKeyDoorOut = 300;   // + colour number
+constexpr int EdgeKeyDoor = 100; // + colour number
+constexpr int EdgeOneSidedKeyDoorIn = 200; // + colour number
+constexpr int EdgeOneSidedKeyDoorOut = 300; // + colour number
 } // namespace Edge
 using namespace Edge;
 

@@ -502,7 +502,8 @@ void hover(Session &s, int oldX, int oldY, int oldSide)
         d.SideNo = cornerTest(d.CellDX, d.CellDY);
         if (cellChanged || oldSide != d.SideNo)
             s.DrawScr();
-        const int gx = (d.SideNo == CornerTopRight || d.SideNo == CornerBottomRight) ? px + CellPx : px;
+        const int gx =
+            (d.SideNo == CornerTopRight || d.SideNo == CornerBottomRight) ? px + CellPx : px;
         const int gy =
             (d.SideNo == CornerBottomLeft || d.SideNo == CornerBottomRight) ? py + CellPx : py;
         c.circle(gx, gy, 3, MarkRed);

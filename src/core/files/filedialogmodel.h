@@ -5,9 +5,9 @@
 // and the export on the session's document. Its window only shows this state and forwards the
 // user's actions.
 
+#include "render/surface.h"
 #include "session/dialogs.h"
 #include "session/session.h"
-#include "render/surface.h"
 
 #include <QImage>
 #include <QStringList>

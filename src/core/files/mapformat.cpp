@@ -623,7 +623,8 @@ QByteArray readMapBytes(QIODevice *device)
     QByteArray bytes;
     char piece[64 * 1024];
     while (bytes.size() <= MapFileLimit) {
-        const qint64 n = device->read(piece, std::min<qint64>(sizeof piece, MapFileLimit + 1 - bytes.size()));
+        const qint64 n =
+            device->read(piece, std::min<qint64>(sizeof piece, MapFileLimit + 1 - bytes.size()));
         if (n <= 0)
             break;
         bytes.append(piece, qsizetype(n));

@@ -24,7 +24,7 @@ struct DungeonRoom
 // A run's working data for the rooms and corridors.
 struct DungeonWork
 {
-    explicit DungeonWork(const MapDocument &doc) : AreaMap(doc.MapX + 6, doc.MapY + 6) {}
+    explicit DungeonWork(const MapDocument &doc) : AreaMap(doc.MapX + 6, doc.MapY + 6) { }
     WorkGrid AreaMap;
     std::vector<DungeonRoom> rooms; // room r is rooms[r - 1]
     std::vector<int> RoomPtX, RoomPtY;

@@ -2,7 +2,8 @@
 
 namespace tavro {
 
-void DungeonColorDialogModel::setBar(ScrollBarState &bar, int value, void (DungeonColorDialogModel::*change)())
+void DungeonColorDialogModel::setBar(ScrollBarState &bar, int value,
+                                     void (DungeonColorDialogModel::*change)())
 {
     // A bar's change handler runs only when its value changes, so the step sets the working copy
     // and sample itself as well.

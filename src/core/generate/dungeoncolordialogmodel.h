@@ -4,8 +4,8 @@
 // rock's background, the rooms and the passages, each with a sample. It edits the working copies
 // BackColTmp, RoomColTmp and PassColTmp and commits them on OK; Cancel sets DngColCancel.
 
-#include "session/dialogs.h"
 #include "document/mapdocument.h"
+#include "session/dialogs.h"
 #include "session/mainwindowstate.h"
 
 namespace tavro {
@@ -13,7 +13,7 @@ namespace tavro {
 class DungeonColorDialogModel : public DialogModel
 {
 public:
-    explicit DungeonColorDialogModel(MapDocument &doc) : m_doc(doc) {}
+    explicit DungeonColorDialogModel(MapDocument &doc) : m_doc(doc) { }
 
     // The opening steps after the centring (which the window does itself).
     void Form6_Load();

@@ -23,7 +23,9 @@ class WorkGrid
 {
 public:
     WorkGrid(int width, int height)
-        : m_width(width), m_height(height), m_cells(std::size_t(width) * std::size_t(height))
+        : m_width(width),
+          m_height(height),
+          m_cells(std::size_t(width) * std::size_t(height))
     {
     }
     int width() const { return m_width; }

@@ -14,12 +14,12 @@ int RoomBase(const MapDocument &doc, RandomSource &random)
 
 int RoomCountQuestion(Session &s)
 {
-    const MsgAnswer answer = s.dialogs.msgBox(
-        u"部屋数を設定してください。\r"
-        u"『　 　はい 　　』　…　多い\r"
-        u"『　　いいえ　　』　…　普通\r"
-        u"『　キャンセル　』　…　少ない"_s,
-        MsgButtons::YesNoCancel, MsgIcon::None, u"ランダム作成：確認"_s);
+    const MsgAnswer answer =
+        s.dialogs.msgBox(u"部屋数を設定してください。\r"
+                         u"『　 　はい 　　』　…　多い\r"
+                         u"『　　いいえ　　』　…　普通\r"
+                         u"『　キャンセル　』　…　少ない"_s,
+                         MsgButtons::YesNoCancel, MsgIcon::None, u"ランダム作成：確認"_s);
     const int half = (s.doc.MapX + s.doc.MapY) / 2;
     switch (answer) {
     case MsgAnswer::Yes: return half / 3;

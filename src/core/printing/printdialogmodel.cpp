@@ -1,7 +1,7 @@
 #include "printing/printdialogmodel.h"
 
-#include "session/session.h"
 #include "printing/printer.h"
+#include "session/session.h"
 
 #include <QFile>
 #include <QLocale>
@@ -84,7 +84,7 @@ qint64 systemAvailableMemory()
     return -1;
 }
 
-PrintDialogModel::PrintDialogModel(Session &s) : AvailableMemory(systemAvailableMemory), m_s(s) {}
+PrintDialogModel::PrintDialogModel(Session &s) : AvailableMemory(systemAvailableMemory), m_s(s) { }
 
 qint64 PrintDialogModel::memoryNeeded(qint64 width, qint64 height, bool turned)
 {
@@ -107,7 +107,8 @@ void PrintDialogModel::Form5_Load()
     fillCombo(Combo1, {u"Ａ４"_s, u"Ｂ５"_s, u"Ａ４…横向きに印刷"_s, u"Ｂ５…横向きに印刷"_s}, 0);
     fillCombo(Combo2, {u"簡易印刷"_s, u"低"_s, u"中"_s, u"高"_s}, 3);
     fillCombo(Combo3, {u"カラー"_s, u"モノクロ"_s}, 1);
-    fillCombo(Combo4, {u"20pixel（標準）"_s, u"１ｃｍ"_s, u"２ｃｍ"_s, u"３ｃｍ"_s, u"５ｃｍ"_s}, 0);
+    fillCombo(Combo4, {u"20pixel（標準）"_s, u"１ｃｍ"_s, u"２ｃｍ"_s, u"３ｃｍ"_s, u"５ｃｍ"_s},
+              0);
     fillCombo(Combo5, {u"印刷しない"_s, u"１"_s, u"２"_s, u"３"_s, u"５（標準）"_s, u"１０"_s}, 4);
     setRangeText(3, numberText(m_s.doc.MapX));
     setRangeText(4, numberText(m_s.doc.MapY));
@@ -184,11 +185,26 @@ void PrintDialogModel::fallBack(ComboBoxState &c)
     }
 }
 
-void PrintDialogModel::Combo1_Change() { fallBack(Combo1); }
-void PrintDialogModel::Combo2_Change() { fallBack(Combo2); }
-void PrintDialogModel::Combo3_Change() { fallBack(Combo3); }
-void PrintDialogModel::Combo4_Change() { fallBack(Combo4); }
-void PrintDialogModel::Combo5_Change() { fallBack(Combo5); }
+void PrintDialogModel::Combo1_Change()
+{
+    fallBack(Combo1);
+}
+void PrintDialogModel::Combo2_Change()
+{
+    fallBack(Combo2);
+}
+void PrintDialogModel::Combo3_Change()
+{
+    fallBack(Combo3);
+}
+void PrintDialogModel::Combo4_Change()
+{
+    fallBack(Combo4);
+}
+void PrintDialogModel::Combo5_Change()
+{
+    fallBack(Combo5);
+}
 
 void PrintDialogModel::Check2_Click()
 {
@@ -359,7 +375,8 @@ bool PrintDialogModel::preparePicture()
     const qint64 H = l.canvasHeight();
     const auto tooLarge = [&]() {
         message(u"印刷する画像が大きすぎて作れません（%1 × %2 ピクセル）。範囲を狭くするか、"
-                u"拡大印刷の大きさを小さくしてください。"_s.arg(W).arg(H));
+                u"拡大印刷の大きさを小さくしてください。"_s.arg(W)
+                    .arg(H));
     };
     const int paper = chosen(Combo1);
     const bool turned = paper == 2 || paper == 3;

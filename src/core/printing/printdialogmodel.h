@@ -4,9 +4,9 @@
 // size and ruler step in five combo boxes, fitting and the range in two check boxes, the range in
 // four text boxes kept within the map, and the print job that its OK button runs.
 
-#include "session/dialogs.h"
 #include "printing/printrender.h"
 #include "render/surface.h"
+#include "session/dialogs.h"
 
 #include <QStringList>
 

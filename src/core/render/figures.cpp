@@ -20,7 +20,7 @@ double radians(double degrees)
 class EdgePen
 {
 public:
-    EdgePen(Surface &s, int X, int Y, bool top) : m_s(s), m_X(X), m_Y(Y), m_top(top) {}
+    EdgePen(Surface &s, int X, int Y, bool top) : m_s(s), m_X(X), m_Y(Y), m_top(top) { }
 
     void line(int a1, int b1, int a2, int b2, qint32 col) const
     {
@@ -125,9 +125,7 @@ void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &
     };
 
     switch (kind) {
-    case EdgeWall:
-        wall();
-        break;
+    case EdgeWall: wall(); break;
     case EdgeRing:
         wall();
         pen.circle(m, 0, 3, lc);
@@ -172,12 +170,8 @@ void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &
         wall();
         arrowOut();
         break;
-    case EdgeOneWayOpenIn:
-        arrowIn();
-        break;
-    case EdgeOneWayOpenOut:
-        arrowOut();
-        break;
+    case EdgeOneWayOpenIn: arrowIn(); break;
+    case EdgeOneWayOpenOut: arrowOut(); break;
     case EdgeDoor:
         wall();
         pen.box(4, -2, L - 4, 2, lc);
@@ -206,9 +200,7 @@ void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &
             s.arc(X + 2, Y + m, 2, radians(300), radians(180), lc);
         }
         break;
-    case EdgeThick:
-        pen.fillBox(0, -1, L, 1, lc);
-        break;
+    case EdgeThick: pen.fillBox(0, -1, L, 1, lc); break;
     case EdgeDashed:
         for (int k = 2; k <= L / 3; k += 2)
             pen.line(3 * k - 3, 0, 3 * k, 0, lc);
@@ -217,17 +209,10 @@ void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &
         pen.line(0, -1, doubleEnd, -1, lc);
         pen.line(0, 1, doubleEnd, 1, lc);
         break;
-    case EdgeKeyDoor:
-        keyDoor(-2, 2);
-        break;
-    case EdgeOneSidedKeyDoorIn:
-        keyDoor(0, 2);
-        break;
-    case EdgeOneSidedKeyDoorOut:
-        keyDoor(-2, 0);
-        break;
-    default:
-        break;
+    case EdgeKeyDoor: keyDoor(-2, 2); break;
+    case EdgeOneSidedKeyDoorIn: keyDoor(0, 2); break;
+    case EdgeOneSidedKeyDoorOut: keyDoor(-2, 0); break;
+    default: break;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "render/surface.h"
 
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -43,7 +42,7 @@ std::vector<std::pair<int, int>> computeCirclePoints(int r)
     int y = 0;
     int err = 1 - r;
     while (x >= y) {
-        const std::pair<int, int> oct[8] = {{x, y},  {y, x},  {-y, x},  {-x, y},
+        const std::pair<int, int> oct[8] = {{x, y},   {y, x},   {-y, x}, {-x, y},
                                             {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
         for (const auto &p : oct) {
             if (std::find(pts.begin(), pts.end(), p) == pts.end())
@@ -139,7 +138,7 @@ QFont interfaceFont(double pointSize)
     return f;
 }
 
-Surface::Surface() : Surface(1, 1) {}
+Surface::Surface() : Surface(1, 1) { }
 
 Surface::Surface(int width, int height) : m_font(interfaceFont(12))
 {

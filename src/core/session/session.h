@@ -3,17 +3,17 @@
 // Everything one run of the program holds: the map document, the main window's control state,
 // the way to ask the user, and the generators' random source. Every handler takes a Session.
 
-#include "session/dialogs.h"
 #include "document/mapdocument.h"
-#include "session/random.h"
+#include "session/dialogs.h"
 #include "session/mainwindowstate.h"
+#include "session/random.h"
 
 namespace tavro {
 
 class Session
 {
 public:
-    explicit Session(Dialogs &dialogs) : dialogs(dialogs) {}
+    explicit Session(Dialogs &dialogs) : dialogs(dialogs) { }
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 

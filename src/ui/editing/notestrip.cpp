@@ -1,7 +1,7 @@
 #include "editing/notestrip.h"
 
-#include "session/qtcenter.h"
 #include "render/surface.h"
+#include "session/qtcenter.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The file dialog's window: a view over FileDialogModel with the drive, folder and file lists, the name
-// box, the two buttons and the preview frame.
+// The file dialog's window: a view over FileDialogModel with the drive, folder and file lists, the
+// name box, the two buttons and the preview frame.
 
 #include "files/filedialogmodel.h"
 

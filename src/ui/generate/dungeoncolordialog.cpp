@@ -1,7 +1,7 @@
 #include "generate/dungeoncolordialog.h"
 
-#include "session/qtcenter.h"
 #include "render/surface.h"
+#include "session/qtcenter.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -60,8 +60,9 @@ QScrollBar *makeBar(int y, QWidget *parent)
 } // namespace
 
 Form6::Form6(DungeonColorDialogModel &form, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::MSWindowsFixedSizeDialogHint),
       m_form(form)
 {
     setWindowTitle(u"色指定"_s);
@@ -121,7 +122,7 @@ void Form6::showState()
 }
 
 // Esc must not close the dialog: only its two buttons do.
-void Form6::reject() {}
+void Form6::reject() { }
 
 void Form6::closeEvent(QCloseEvent *event)
 {

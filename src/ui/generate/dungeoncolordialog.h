@@ -1,7 +1,7 @@
 #pragma once
 
-// The window of the dungeon colour dialog ("色指定"): a view over DungeonColorDialogModel. Only its OK
-// and Cancel buttons close it.
+// The window of the dungeon colour dialog ("色指定"): a view over DungeonColorDialogModel. Only its
+// OK and Cancel buttons close it.
 
 #include "generate/dungeoncolordialogmodel.h"
 

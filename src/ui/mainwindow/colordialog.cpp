@@ -1,8 +1,8 @@
 #include "mainwindow/colordialog.h"
 
-#include "session/qtcenter.h"
 #include "mainwindow/controls.h"
 #include "render/tilesheet.h"
+#include "session/qtcenter.h"
 
 #include <QLabel>
 #include <QPainter>

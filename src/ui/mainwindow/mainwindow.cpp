@@ -1,16 +1,16 @@
 #include "mainwindow/mainwindow.h"
 
-#include "session/qtcenter.h"
 #include "editing/tools.h"
 #include "files/filecommands.h"
 #include "generate/generators.h"
 #include "mainwindow/colordialogmodel.h"
+#include "mainwindow/controls.h"
 #include "mainwindow/newmapdialogmodel.h"
 #include "mainwindow/startup.h"
-#include "session/view.h"
-#include "mainwindow/controls.h"
 #include "printing/printjob.h"
 #include "render/tilesheet.h"
+#include "session/qtcenter.h"
+#include "session/view.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -50,17 +50,17 @@ MsgAnswer QtDialogs::msgBox(const QString &prompt, MsgButtons buttons, MsgIcon i
     }
 }
 
-QString QtDialogs::inputBox(const QString &prompt, const QString &title,
-                            const QString &defaultText)
+QString QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     refresh();
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, title, QString(prompt).replace(u'\r', u'\n'),
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(m_parent, title, QString(prompt).replace(u'\r', u'\n'),
+                              QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
-template<typename Window, typename Model>
+template <typename Window, typename Model>
 void QtDialogs::exec(Model &model)
 {
     refresh();

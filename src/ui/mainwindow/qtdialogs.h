@@ -36,7 +36,7 @@ public:
 
 private:
     // Brings the main window up to date, then shows the window over the model until it closes.
-    template<typename Window, typename Model>
+    template <typename Window, typename Model>
     void exec(Model &model);
     void refresh() const
     {

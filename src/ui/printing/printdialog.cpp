@@ -1,9 +1,9 @@
 #include "printing/printdialog.h"
 
-#include "session/qtcenter.h"
 #include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
 #include "render/surface.h"
+#include "session/qtcenter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,7 +37,8 @@ class RangeLabel : public QLabel
 {
 public:
     RangeLabel(const QString &caption, std::array<int, 4> boxLefts, QWidget *parent)
-        : QLabel(caption, parent), m_boxLefts(boxLefts)
+        : QLabel(caption, parent),
+          m_boxLefts(boxLefts)
     {
     }
 
@@ -62,7 +63,7 @@ private:
     std::array<int, 4> m_boxLefts;
 };
 
-template<typename W>
+template <typename W>
 W *place(W *widget, const QRect &r)
 {
     widget->setGeometry(r);
@@ -72,7 +73,8 @@ W *place(W *widget, const QRect &r)
 } // namespace
 
 Form5::Form5(PrintDialogModel &form, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_form(form)
 {
     setWindowTitle(u"印刷"_s);
     setFont(interfaceFont(9));

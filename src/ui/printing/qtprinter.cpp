@@ -23,23 +23,18 @@ QString lastCupsReason()
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
         return u"プリンタが印刷ジョブを受け付けていません"_s;
     case IPP_STATUS_ERROR_NOT_FOUND:
-    case IPP_STATUS_ERROR_GONE:
-        return u"プリンタが見つかりません"_s;
+    case IPP_STATUS_ERROR_GONE: return u"プリンタが見つかりません"_s;
     case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
         return u"このユーザーにはこのプリンタで印刷する権限がありません"_s;
     case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
         return u"プリンタがこの文書の形式を受け付けません"_s;
-    case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
-        return u"プリンタが印刷の設定を受け付けません"_s;
+    case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES: return u"プリンタが印刷の設定を受け付けません"_s;
     case IPP_STATUS_ERROR_BUSY:
-    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
-        return u"プリンタが混み合っています"_s;
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return u"印刷システムに接続できません"_s;
-    default:
-        break;
+    case IPP_STATUS_ERROR_TOO_MANY_JOBS: return u"プリンタが混み合っています"_s;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return u"印刷システムに接続できません"_s;
+    default: break;
     }
     const QString text = QString::fromUtf8(cupsLastErrorString());
     return text.isEmpty() ? u"印刷システムからの応答がありません"_s : text;
@@ -99,8 +94,14 @@ bool QtPrinter::setPaperSize(int code)
     QPageSize::PageSizeId id;
     const char *media;
     switch (code) {
-    case 9: id = QPageSize::A4; media = "iso_a4_210x297mm"; break;
-    case 13: id = QPageSize::JisB5; media = "jis_b5_182x257mm"; break;
+    case 9:
+        id = QPageSize::A4;
+        media = "iso_a4_210x297mm";
+        break;
+    case 13:
+        id = QPageSize::JisB5;
+        media = "jis_b5_182x257mm";
+        break;
     default: return false;
     }
     if (!available())
@@ -207,13 +208,11 @@ bool QtPrinter::submit(const QByteArray &document)
     cups_option_t *options = nullptr;
     int count = 0;
     count = cupsAddOption("media", m_media.constData(), count, &options);
-    count = cupsAddOption("print-quality", QByteArray::number(m_quality).constData(), count,
-                          &options);
-    count = cupsAddOption("print-color-mode", m_colour ? "color" : "monochrome", count,
-                          &options);
+    count =
+        cupsAddOption("print-quality", QByteArray::number(m_quality).constData(), count, &options);
+    count = cupsAddOption("print-color-mode", m_colour ? "color" : "monochrome", count, &options);
     int job = 0;
-    const ipp_status_t created = cupsCreateDestJob(http, dest, info, &job, "Tavro", count,
-                                                   options);
+    const ipp_status_t created = cupsCreateDestJob(http, dest, info, &job, "Tavro", count, options);
     cupsFreeOptions(count, options);
     if (!accepted(created) || job <= 0)
         return refused(lastCupsReason());

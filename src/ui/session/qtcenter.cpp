@@ -28,8 +28,8 @@ void placeCentred(QWidget *window)
     const double tpp = twipsPerPixel();
     const QRect sg = screen->geometry();
     const QSize outer = window->frameGeometry().size();
-    const TwipPoint p = CenterForm(sg.width() * tpp, sg.height() * tpp, outer.width() * tpp,
-                                   outer.height() * tpp);
+    const TwipPoint p =
+        CenterForm(sg.width() * tpp, sg.height() * tpp, outer.width() * tpp, outer.height() * tpp);
     // A window's position is that of its frame.
     window->move(sg.left() + int(std::lround(double(p.left) / tpp)),
                  sg.top() + int(std::lround(double(p.top) / tpp)));

@@ -107,7 +107,7 @@ private slots:
         MapDocument d;
         d.MapX = 20;
         d.MapY = 30;
-        d.MapData(22, 5).Tile = 7;  // beyond the border column
+        d.MapData(22, 5).Tile = 7; // beyond the border column
         d.MapData(21, 31).Tile = 9; // corner cell, in use
         d.Notes(4, 4) = QStringLiteral("n");
         d.ClearMap(EdgeWall, 3);

@@ -5,8 +5,8 @@
 
 #include "editing/tools.h"
 #include "mainwindow/startup.h"
-#include "session/session.h"
 #include "scripteddialogs.h"
+#include "session/session.h"
 
 namespace tavro::test {
 

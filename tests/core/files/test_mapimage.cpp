@@ -1,6 +1,6 @@
 #include "files/filedialogmodel.h"
-#include "mainwindow/startup.h"
 #include "files/mapimage.h"
+#include "mainwindow/startup.h"
 #include "render/figures.h"
 
 #include "filetestutil.h"

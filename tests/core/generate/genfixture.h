@@ -4,8 +4,8 @@
 // checks on edges and connectivity that several generators share.
 
 #include "mainwindow/startup.h"
-#include "session/session.h"
 #include "scripteddialogs.h"
+#include "session/session.h"
 
 #include <QPoint>
 #include <QTest>
@@ -36,8 +36,7 @@ struct GenSession
 
     // A session after the program's start-up with an open empty map of mapX by mapY and a
     // fixed seed.
-    GenSession(int mapX, int mapY, quint32 seed = 1)
-        : s(std::make_unique<Session>(dialogs))
+    GenSession(int mapX, int mapY, quint32 seed = 1) : s(std::make_unique<Session>(dialogs))
     {
         dialogs.drawCount = &s->drawCount;
         Form1_Load(*s);
@@ -119,7 +118,7 @@ inline RandomSource seededSource(quint32 seed)
 }
 
 // A column of the current test row, as QFETCH reads it.
-template<typename T>
+template <typename T>
 T fetched(const char *column)
 {
     return *static_cast<T *>(QTest::qData(column, qMetaTypeId<T>()));

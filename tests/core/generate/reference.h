@@ -5,8 +5,8 @@
 // random source: a model run from the same seed must give the same map with the same number of
 // draws.
 
-#include "session/dialogs.h"
 #include "document/mapdocument.h"
+#include "session/dialogs.h"
 #include "session/random.h"
 
 namespace tavro::test::reference {

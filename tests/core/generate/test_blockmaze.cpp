@@ -43,7 +43,8 @@ int carvedReachable(const MapDocument &d, int sx, int sy)
             const QPoint q = p + o;
             if (q.x() < 1 || q.y() < 1 || q.x() > d.MapX || q.y() > d.MapY)
                 continue;
-            if (d.MapData(q.x(), q.y()).FillCol != d.BackCol || seen[std::size_t(q.y() * 126 + q.x())])
+            if (d.MapData(q.x(), q.y()).FillCol != d.BackCol
+                || seen[std::size_t(q.y() * 126 + q.x())])
                 continue;
             seen[std::size_t(q.y() * 126 + q.x())] = 1;
             todo.push_back(q);
@@ -101,7 +102,8 @@ private slots:
                         QCOMPARE(d.MapData(x, y).FillCol, qint16(d.LineCol));
             int startNeighbours = 0;
             for (const QPoint o : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-                startNeighbours += d.MapData(start.x() + o.x(), start.y() + o.y()).FillCol == d.BackCol;
+                startNeighbours +=
+                    d.MapData(start.x() + o.x(), start.y() + o.y()).FillCol == d.BackCol;
             QCOMPARE(startNeighbours, 1);
 
             const qint64 drawsBefore = g.s->random.draws();
@@ -192,7 +194,8 @@ private slots:
         blockmaze_mnu_Click(*g.s);
         QCOMPARE(g.dialogs.messages.size(), std::size_t(1));
         const AskedMessage &m = g.dialogs.messages[0];
-        QCOMPARE(m.prompt, u"ブロック迷路を作成するには、実線の色と背景色を別の色にしてください。"_s);
+        QCOMPARE(m.prompt,
+                 u"ブロック迷路を作成するには、実線の色と背景色を別の色にしてください。"_s);
         QCOMPARE(m.buttons, MsgButtons::Ok);
         QCOMPARE(m.icon, MsgIcon::None);
         QCOMPARE(m.title, u"ランダム作成"_s);

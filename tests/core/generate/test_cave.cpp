@@ -43,8 +43,8 @@ void checkRooms(const MapDocument &d, const DungeonWork &work)
                 QCOMPARE(work.AreaMap(x, y), int(i + 1));
         for (std::size_t j = 0; j < i; ++j) {
             const DungeonRoom &o = work.rooms[j];
-            const bool apart = o.x0 > r.x0 + r.w || r.x0 > o.x0 + o.w || o.y0 > r.y0 + r.h
-                               || r.y0 > o.y0 + o.h;
+            const bool apart =
+                o.x0 > r.x0 + r.w || r.x0 > o.x0 + o.w || o.y0 > r.y0 + r.h || r.y0 > o.y0 + o.h;
             QVERIFY(apart);
         }
     }
@@ -112,7 +112,11 @@ private slots:
                     ++corridorCells;
                     QCOMPARE(c.FillCol, qint16(d.PassCol));
                     // Sides facing rock are walls, sides to other corridor cells are open.
-                    const struct { int nx, ny; qint16 edge; } sides[] = {
+                    const struct
+                    {
+                        int nx, ny;
+                        qint16 edge;
+                    } sides[] = {
                         {x, y + 1, d.MapData(x, y + 1).TopEdge},
                         {x - 1, y, c.LeftEdge},
                         {x + 1, y, d.MapData(x + 1, y).LeftEdge},
@@ -134,7 +138,7 @@ private slots:
             qint64 steps = 0;
             for (std::size_t i = 1; i < work.RoomPtX.size(); ++i)
                 steps += std::abs(work.RoomPtX[i] - work.RoomPtX[i - 1])
-                         + std::abs(work.RoomPtY[i] - work.RoomPtY[i - 1]);
+                    + std::abs(work.RoomPtY[i] - work.RoomPtY[i - 1]);
             QCOMPARE(g.s->drawCount, steps);
             QVERIFY(steps >= corridorCells);
 
@@ -207,7 +211,8 @@ private slots:
             QCOMPARE(work.RoomPtX.size(), work.rooms.size());
             CaveCorridors(*h.s, work);
             for (std::size_t i = 0; i < work.rooms.size(); ++i)
-                QVERIFY(work.rooms[i].x0 + work.rooms[i].w <= 9 && work.rooms[i].y0 + work.rooms[i].h <= 9);
+                QVERIFY(work.rooms[i].x0 + work.rooms[i].w <= 9
+                        && work.rooms[i].y0 + work.rooms[i].h <= 9);
         }
     }
 

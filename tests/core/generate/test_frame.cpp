@@ -70,10 +70,11 @@ private slots:
         QTest::addColumn<int>("mapX");
         QTest::addColumn<int>("mapY");
         const std::pair<int, int> sizes[] = {{0, 0}, {1, 1}, {2, 3}, {124, 2}, {19, 50}};
-        const std::pair<Command, const char *> commands[] = {
-            {&line_mnu_Click, "line"}, {&blockmaze_mnu_Click, "block"},
-            {&cave_mnu_Click, "cave"}, {&room_mnu_Click, "room"},
-            {&maze_dng_mnu_Click, "maze+dungeon"}};
+        const std::pair<Command, const char *> commands[] = {{&line_mnu_Click, "line"},
+                                                             {&blockmaze_mnu_Click, "block"},
+                                                             {&cave_mnu_Click, "cave"},
+                                                             {&room_mnu_Click, "room"},
+                                                             {&maze_dng_mnu_Click, "maze+dungeon"}};
         for (const auto &[command, name] : commands)
             for (const auto &[x, y] : sizes)
                 QTest::addRow("%s %dx%d", name, x, y) << command << x << y;
@@ -260,10 +261,10 @@ private slots:
         RoomOutline(d, 2, 2, 5, 5);
         RoomOutline(d, 5, 5, 5, 5);
         QCOMPARE(d.MapData(8, 6).LeftEdge, qint16(EdgeNone)); // the first room's right side
-        QCOMPARE(d.MapData(6, 8).TopEdge, qint16(EdgeNone));  // and its bottom, inside the second
+        QCOMPARE(d.MapData(6, 8).TopEdge, qint16(EdgeNone)); // and its bottom, inside the second
         QCOMPARE(d.MapData(5, 3).LeftEdge, qint16(EdgeNone)); // inside the first only: untouched
         QCOMPARE(d.MapData(5, 5).LeftEdge, qint16(EdgeWall));
-        QCOMPARE(d.MapData(6, 5).TopEdge, qint16(EdgeWall));  // crosses the first room
+        QCOMPARE(d.MapData(6, 5).TopEdge, qint16(EdgeWall)); // crosses the first room
     }
 };
 

@@ -53,8 +53,9 @@ private slots:
             room_mnu_Click(*g.s);
             QCOMPARE(g.dialogs.messages.size(), std::size_t(3));
             const AskedMessage &q = g.dialogs.messages[1];
-            QCOMPARE(q.prompt, u"部屋数を設定してください。\r『　 　はい 　　』　…　多い\r"
-                               u"『　　いいえ　　』　…　普通\r『　キャンセル　』　…　少ない"_s);
+            QCOMPARE(q.prompt,
+                     u"部屋数を設定してください。\r『　 　はい 　　』　…　多い\r"
+                     u"『　　いいえ　　』　…　普通\r『　キャンセル　』　…　少ない"_s);
             QCOMPARE(q.buttons, MsgButtons::YesNoCancel);
             QCOMPARE(q.icon, MsgIcon::None);
             QCOMPARE(q.title, u"ランダム作成：確認"_s);
@@ -72,8 +73,10 @@ private slots:
             QVERIFY(cellsPlain(d));
             for (int y = 1; y <= mapY + 1; ++y)
                 for (int x = 1; x <= mapX + 1; ++x) {
-                    QVERIFY(d.MapData(x, y).TopEdge == EdgeNone || d.MapData(x, y).TopEdge == EdgeWall);
-                    QVERIFY(d.MapData(x, y).LeftEdge == EdgeNone || d.MapData(x, y).LeftEdge == EdgeWall);
+                    QVERIFY(d.MapData(x, y).TopEdge == EdgeNone
+                            || d.MapData(x, y).TopEdge == EdgeWall);
+                    QVERIFY(d.MapData(x, y).LeftEdge == EdgeNone
+                            || d.MapData(x, y).LeftEdge == EdgeWall);
                 }
             for (int y = 0; y < 126; ++y) {
                 QCOMPARE(d.MapData(mapX + 2, y).LeftEdge, qint16(0));

@@ -5,8 +5,8 @@
 #include "mainwindow/colordialogmodel.h"
 #include "mainwindow/newmapdialogmodel.h"
 #include "mainwindow/startup.h"
-#include "session/view.h"
 #include "scripteddialogs.h"
+#include "session/view.h"
 
 #include <QMap>
 

@@ -9,8 +9,8 @@ class TestColors : public QObject
 {
     Q_OBJECT
 private:
-    static void move(ColorDialogModel &f, ScrollBarState ColorDialogModel::*bar, void (ColorDialogModel::*handler)(),
-                     int v)
+    static void move(ColorDialogModel &f, ScrollBarState ColorDialogModel::*bar,
+                     void (ColorDialogModel::*handler)(), int v)
     {
         if (setScrollValue(f.*bar, v))
             (f.*handler)();
@@ -50,7 +50,8 @@ private slots:
         move(f, &ColorDialogModel::HScroll1, &ColorDialogModel::HScroll1_Change, 9);
         QCOMPARE(t.s.doc.GridColTmp, 9);
         QCOMPARE(f.GridLineColor, Palette[9]);
-        move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change, 1); // black is not offered
+        move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change,
+             1); // black is not offered
         QCOMPARE(f.HScroll4.Value, 3);
         QCOMPARE(t.s.doc.FontColTmp, 3);
         QCOMPARE(t.s.doc.GridCol, 5); // nothing committed yet

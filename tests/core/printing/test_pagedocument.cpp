@@ -58,8 +58,8 @@ private slots:
     void colourPictureArrivesPixelForPixel()
     {
         const QImage picture = mapLikePicture();
-        const QByteArray pdf = pageDocument(QPageSize(QPageSize::A4), picture,
-                                            QRectF(10, 10, 16.9, 12.7), true);
+        const QByteArray pdf =
+            pageDocument(QPageSize(QPageSize::A4), picture, QRectF(10, 10, 16.9, 12.7), true);
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(!pdf.contains("DCTDecode"));
         const EmbeddedImage image = embeddedImage(pdf, 64 * 48 * 3);
@@ -73,7 +73,7 @@ private slots:
                 const qsizetype i = (qsizetype(y) * 64 + x) * 3;
                 const QRgb p = picture.pixel(x, y);
                 same &= uchar(image.pixels[i]) == qRed(p) && uchar(image.pixels[i + 1]) == qGreen(p)
-                        && uchar(image.pixels[i + 2]) == qBlue(p);
+                    && uchar(image.pixels[i + 2]) == qBlue(p);
             }
         QVERIFY(same);
     }

@@ -1,5 +1,5 @@
-#include "printing/printdialogmodel.h"
 #include "mainwindow/startup.h"
+#include "printing/printdialogmodel.h"
 #include "printing/printjob.h"
 
 #include "fakeprinter.h"
@@ -46,14 +46,17 @@ private slots:
         openMap(s, 45, 30);
         FakePrinter printer;
         const auto expectStartState = [](PrintDialogModel &f) {
-            QCOMPARE(f.Combo1.List, QStringList({u"Ａ４"_s, u"Ｂ５"_s, u"Ａ４\u2026横向きに印刷"_s,
-                                                 u"Ｂ５\u2026横向きに印刷"_s}));
+            QCOMPARE(f.Combo1.List,
+                     QStringList({u"Ａ４"_s, u"Ｂ５"_s, u"Ａ４\u2026横向きに印刷"_s,
+                                  u"Ｂ５\u2026横向きに印刷"_s}));
             QCOMPARE(f.Combo2.List, QStringList({u"簡易印刷"_s, u"低"_s, u"中"_s, u"高"_s}));
             QCOMPARE(f.Combo3.List, QStringList({u"カラー"_s, u"モノクロ"_s}));
-            QCOMPARE(f.Combo4.List, QStringList({u"20pixel（標準）"_s, u"１ｃｍ"_s, u"２ｃｍ"_s,
-                                                 u"３ｃｍ"_s, u"５ｃｍ"_s}));
-            QCOMPARE(f.Combo5.List, QStringList({u"印刷しない"_s, u"１"_s, u"２"_s, u"３"_s,
-                                                 u"５（標準）"_s, u"１０"_s}));
+            QCOMPARE(f.Combo4.List,
+                     QStringList({u"20pixel（標準）"_s, u"１ｃｍ"_s, u"２ｃｍ"_s, u"３ｃｍ"_s,
+                                  u"５ｃｍ"_s}));
+            QCOMPARE(f.Combo5.List,
+                     QStringList(
+                         {u"印刷しない"_s, u"１"_s, u"２"_s, u"３"_s, u"５（標準）"_s, u"１０"_s}));
             QCOMPARE(f.Combo1.ListIndex, 0);
             QCOMPARE(f.Combo1.Text, u"Ａ４"_s);
             QCOMPARE(f.Combo2.ListIndex, 3);

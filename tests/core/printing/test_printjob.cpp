@@ -1,5 +1,5 @@
-#include "printing/printdialogmodel.h"
 #include "mainwindow/startup.h"
+#include "printing/printdialogmodel.h"
 #include "printing/printjob.h"
 
 #include "fakeprinter.h"
@@ -69,8 +69,8 @@ private slots:
                                          << 0 << 15.0 << QList<int>{20, 5, 1, 4, 2, 140, 60};
         QTest::newRow("1cm") << 20 << 20 << QStringList() << 1 << 15.0
                              << QList<int>{37, 20, 20, 0, 0, 780, 780};
-        QTest::newRow("5cm range") << 20 << 20 << QStringList{u"1"_s, u"1"_s, u"2"_s, u"1"_s}
-                                   << 4 << 15.0 << QList<int>{185, 2, 1, 0, 0, 410, 225};
+        QTest::newRow("5cm range") << 20 << 20 << QStringList{u"1"_s, u"1"_s, u"2"_s, u"1"_s} << 4
+                                   << 15.0 << QList<int>{185, 2, 1, 0, 0, 410, 225};
         QTest::newRow("1cm at 12 twips") << 20 << 20 << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s}
                                          << 1 << 12.0 << QList<int>{47, 1, 1, 0, 0, 87, 87};
         QTest::newRow("5cm at 12 twips") << 20 << 20 << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s}
@@ -81,8 +81,9 @@ private slots:
         QTest::newRow("2x3") << 2 << 3 << QStringList() << 3 << 15.0
                              << QList<int>{111, 2, 3, 0, 0, 262, 373};
         // A fraction counts as its whole part: columns 2..4, rows 3..3.
-        QTest::newRow("fractions") << 20 << 20 << QStringList{u"2.5"_s, u"3.2"_s, u"4.9"_s, u"3.9"_s}
-                                   << 0 << 15.0 << QList<int>{20, 3, 1, 1, 2, 100, 60};
+        QTest::newRow("fractions")
+            << 20 << 20 << QStringList{u"2.5"_s, u"3.2"_s, u"4.9"_s, u"3.9"_s} << 0 << 15.0
+            << QList<int>{20, 3, 1, 1, 2, 100, 60};
     }
 
     void canvasOfTheBlock()
@@ -123,8 +124,9 @@ private slots:
         t.f.chooseEntry(2, 1); // low
         t.f.chooseEntry(3, 0); // colour
         t.f.Command1_Click(t.printer);
-        QCOMPARE(t.printer.calls, QStringList({u"paper 13"_s, u"quality -2"_s, u"color 2"_s,
-                                               u"begin"_s, u"image"_s, u"end"_s}));
+        QCOMPARE(t.printer.calls,
+                 QStringList({u"paper 13"_s, u"quality -2"_s, u"color 2"_s, u"begin"_s, u"image"_s,
+                              u"end"_s}));
         QCOMPARE(t.printer.x, 10.0);
         QCOMPARE(t.printer.y, 10.0);
         QCOMPARE(t.printer.pixelWidth, 15 * 25.4 / 1440);
@@ -149,13 +151,13 @@ private slots:
         QTest::newRow("end x emptied") << QStringList{u"1"_s, u"1"_s, u""_s, u"20"_s} << MsgX;
         QTest::newRow("end y emptied") << QStringList{u"1"_s, u"1"_s, u"20"_s, u""_s} << MsgY;
         QTest::newRow("end x 0") << QStringList{u"1"_s, u"1"_s, u"0"_s, u"20"_s} << MsgX;
-        QTest::newRow("end below 1 after whole part") << QStringList{u"1"_s, u"1"_s, u"0.5"_s, u"20"_s}
-                                                      << MsgX;
+        QTest::newRow("end below 1 after whole part")
+            << QStringList{u"1"_s, u"1"_s, u"0.5"_s, u"20"_s} << MsgX;
         // Start above End as typed, though both have the same whole part.
-        QTest::newRow("x fraction reversed") << QStringList{u"2.5"_s, u"1"_s, u"2"_s, u"20"_s}
-                                             << MsgX;
-        QTest::newRow("y fraction reversed") << QStringList{u"1"_s, u"3.9"_s, u"20"_s, u"3.2"_s}
-                                             << MsgY;
+        QTest::newRow("x fraction reversed")
+            << QStringList{u"2.5"_s, u"1"_s, u"2"_s, u"20"_s} << MsgX;
+        QTest::newRow("y fraction reversed")
+            << QStringList{u"1"_s, u"3.9"_s, u"20"_s, u"3.2"_s} << MsgY;
     }
 
     void reversedRangeIsRefused()
@@ -214,11 +216,11 @@ private slots:
         QTest::addColumn<QSizeF>("area");
         QTest::addColumn<int>("zoom");
         // A 30 x 25 map: 640 x 540 pixels, 169.33 x 142.88 mm at 15 twips a pixel.
-        QTest::newRow("width tighter") << 0 << QSizeF(190, 277) << 100;   // 170/169.33
-        QTest::newRow("room to spare") << 0 << QSizeF(360, 300) << 195;   // 280/142.88
-        QTest::newRow("overruns") << 0 << QSizeF(120, 277) << 59;         // 100/169.33
-        QTest::newRow("turned") << 2 << QSizeF(190, 277) << 118;          // 170/142.88 vs 257/169.33
-        QTest::newRow("height tighter") << 0 << QSizeF(400, 150) << 90;   // 130/142.88
+        QTest::newRow("width tighter") << 0 << QSizeF(190, 277) << 100; // 170/169.33
+        QTest::newRow("room to spare") << 0 << QSizeF(360, 300) << 195; // 280/142.88
+        QTest::newRow("overruns") << 0 << QSizeF(120, 277) << 59; // 100/169.33
+        QTest::newRow("turned") << 2 << QSizeF(190, 277) << 118; // 170/142.88 vs 257/169.33
+        QTest::newRow("height tighter") << 0 << QSizeF(400, 150) << 90; // 130/142.88
     }
 
     void fitZoom()

@@ -1,5 +1,5 @@
-#include "printing/printrender.h"
 #include "mainwindow/startup.h"
+#include "printing/printrender.h"
 
 #include "testmain.h"
 
@@ -171,10 +171,10 @@ private slots:
             if (t.y != 2 && t.y != 30 + 20 * 23 - 8)
                 rows.push_back(t);
         const std::vector<RulerText> expected = {
-            {u" 11"_s, 1, 22},   {u" 11"_s, 80, 22},  // first row: 9 - down(17)
+            {u" 11"_s, 1, 22},   {u" 11"_s, 80, 22}, // first row: 9 - down(17)
             {u" 15"_s, 0, 102},  {u" 15"_s, 80, 102}, // N-th rows: 9 - up(17)
-            {u" 20"_s, 0, 202},  {u" 20"_s, 80, 202}, {u" 25"_s, 0, 302}, {u" 25"_s, 80, 302},
-            {u" 30"_s, 0, 402},  {u" 30"_s, 80, 402},
+            {u" 20"_s, 0, 202},  {u" 20"_s, 80, 202}, {u" 25"_s, 0, 302},
+            {u" 25"_s, 80, 302}, {u" 30"_s, 0, 402},  {u" 30"_s, 80, 402},
             {u" 33"_s, 1, 462},  {u" 33"_s, 80, 462}, // last row
         };
         QCOMPARE(rows.size(), expected.size());

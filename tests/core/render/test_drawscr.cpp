@@ -1,5 +1,5 @@
-#include "render/drawscr.h"
 #include "mainwindow/startup.h"
+#include "render/drawscr.h"
 #include "render/figures.h"
 
 #include "pixels.h"
@@ -158,7 +158,7 @@ private slots:
     void figuresOnTheTopBorderReachIntoTheMargin()
     {
         View v;
-        v.cell(3, 0).TopEdge = EdgeDoor;    // corner x = 80
+        v.cell(3, 0).TopEdge = EdgeDoor; // corner x = 80
         v.cell(8, 0).TopEdge = EdgeDiamond; // corner x = 180
         v.cell(0, 5).LeftEdge = EdgeDiamond;
         v.draw();
@@ -190,13 +190,13 @@ private slots:
         v.cell(0, 0).FillCol = 5;
         v.cell(19, 19).FillCol = 6;
         v.cell(3, 17).FillCol = 7;
-        v.doc.MapData(6, 11).FillCol = 8;  // left of the view
-        v.doc.MapData(7, 10).FillCol = 8;  // above it
+        v.doc.MapData(6, 11).FillCol = 8; // left of the view
+        v.doc.MapData(7, 10).FillCol = 8; // above it
         v.draw();
         const auto interiorIs = [&](int i, int j, qint32 c) {
             const int X = 20 + 20 * i, Y = 20 + 20 * j;
             return v.canvas.pixel(X + 1, Y + 1) == c && v.canvas.pixel(X + 19, Y + 19) == c
-                   && v.canvas.pixel(X, Y + 1) != c && v.canvas.pixel(X + 20, Y + 19) != c;
+                && v.canvas.pixel(X, Y + 1) != c && v.canvas.pixel(X + 20, Y + 19) != c;
         };
         QVERIFY(interiorIs(0, 0, v.doc.ColTab[5]));
         QVERIFY(interiorIs(19, 19, v.doc.ColTab[6]));
@@ -220,18 +220,18 @@ private slots:
         c.TopEdge = EdgeDoor;
         c.Dark = true;
         c.CellText = QStringLiteral("宝");
-        v.cell(4, 5).FillCol = 20;             // the cell above: its fill is under the door
-        v.cell(5, 6).LeftEdge = EdgeThick;     // right neighbour's bar over this cell's tile
+        v.cell(4, 5).FillCol = 20; // the cell above: its fill is under the door
+        v.cell(5, 6).LeftEdge = EdgeThick; // right neighbour's bar over this cell's tile
         v.cell(5, 6).FillCol = 20;
         v.draw();
         const int X = 100, Y = 140;
         const auto at = [&](int dx, int dy) { return v.canvas.pixel(X + dx, Y + dy); };
-        QCOMPARE(at(10, 2), v.line());                 // edge over tile
-        QCOMPARE(at(10, -2), v.line());                // edge over the neighbour's fill
-        QCOMPARE(at(10, -1), v.doc.ColTab[20]);        // inside the door box
-        QCOMPARE(at(1, 17), v.doc.ColTab[10]);         // fill where nothing else is
-        QCOMPARE(at(1, 18), tileColour);               // tile over fill (tile pixel (0, 17))
-        QCOMPARE(at(19, 10), v.line());                // neighbour's bar over this cell
+        QCOMPARE(at(10, 2), v.line()); // edge over tile
+        QCOMPARE(at(10, -2), v.line()); // edge over the neighbour's fill
+        QCOMPARE(at(10, -1), v.doc.ColTab[20]); // inside the door box
+        QCOMPARE(at(1, 17), v.doc.ColTab[10]); // fill where nothing else is
+        QCOMPARE(at(1, 18), tileColour); // tile over fill (tile pixel (0, 17))
+        QCOMPARE(at(19, 10), v.line()); // neighbour's bar over this cell
         QCOMPARE(at(21, 10), v.line());
 
         // The hatch lies over the tile, the text over everything; the text is the canvas's

@@ -62,44 +62,91 @@ const std::vector<EdgeRow> &topRows()
 {
     static const std::vector<EdgeRow> rows = {
         {1, 20, {{0, 0}, {19, 0}, {10, 0}}, {{20, 0}, {-1, 0}, {0, 1}, {0, -1}}},
-        {2, 34, {{0, 0}, {19, 0}, {10, -3}, {10, 3}, {13, 1}, {7, -1}},
+        {2,
+         34,
+         {{0, 0}, {19, 0}, {10, -3}, {10, 3}, {13, 1}, {7, -1}},
          {{20, 0}, {10, -1}, {10, -4}, {10, 4}}},
-        {3, 42, {{7, -3}, {13, -3}, {7, 3}, {13, 3}, {10, -3}, {10, 3}, {7, 0}},
+        {3,
+         42,
+         {{7, -3}, {13, -3}, {7, 3}, {13, 3}, {10, -3}, {10, 3}, {7, 0}},
          {{10, -2}, {10, 2}, {6, -3}, {14, 3}, {10, -4}, {20, 0}}},
-        {4, 48, {{5, -3}, {7, 3}, {6, -3}, {13, -3}, {15, 3}, {14, 3}},
+        {4,
+         48,
+         {{5, -3}, {7, 3}, {6, -3}, {13, -3}, {15, 3}, {14, 3}},
          {{6, -2}, {14, 2}, {10, -3}, {8, -3}, {12, 3}, {20, 0}}},
-        {5, 62, {{5, -3}, {7, 3}, {9, -3}, {11, 3}, {10, -3}, {13, -3}, {15, 3}},
+        {5,
+         62,
+         {{5, -3}, {7, 3}, {9, -3}, {11, 3}, {10, -3}, {13, -3}, {15, 3}},
          {{6, -2}, {10, -2}, {14, -2}, {8, 3}, {12, -3}}},
-        {6, 38, {{5, 0}, {6, -1}, {10, -5}, {14, -1}, {6, 1}, {10, 5}, {14, 1}},
+        {6,
+         38,
+         {{5, 0}, {6, -1}, {10, -5}, {14, -1}, {6, 1}, {10, 5}, {14, 1}},
          {{11, -6}, {9, -6}, {10, -6}, {11, 6}, {9, 6}, {10, 6}, {10, -1}, {20, 0}}},
-        {7, 36, {{6, -4}, {14, 4}, {6, 4}, {14, -4}, {10, 0}, {9, -1}, {11, 1}},
+        {7,
+         36,
+         {{6, -4}, {14, 4}, {6, 4}, {14, -4}, {10, 0}, {9, -1}, {11, 1}},
          {{15, 5}, {15, -5}, {5, -5}, {20, 0}}},
-        {8, 68, {{5, -4}, {15, -4}, {15, -2}, {10, -4}, {10, -2}, {5, 2}, {15, 4}, {10, 4}},
+        {8,
+         68,
+         {{5, -4}, {15, -4}, {15, -2}, {10, -4}, {10, -2}, {5, 2}, {15, 4}, {10, 4}},
          {{10, -3}, {10, 3}, {4, -4}, {16, 4}, {20, 0}}},
-        {9, 32, {{0, 0}, {10, -4}, {10, 3}, {10, 4}, {8, 2}, {9, 3}, {12, 2}, {11, 3}},
+        {9,
+         32,
+         {{0, 0}, {10, -4}, {10, 3}, {10, 4}, {8, 2}, {9, 3}, {12, 2}, {11, 3}},
          {{7, 1}, {13, 1}, {10, 5}, {10, -5}, {20, 0}}},
-        {10, 31, {{0, 0}, {10, -4}, {10, 3}, {8, -2}, {12, -2}},
+        {10,
+         31,
+         {{0, 0}, {10, -4}, {10, 3}, {8, -2}, {12, -2}},
          {{10, 4}, {7, -1}, {13, -1}, {20, 0}}},
-        {11, 13, {{10, -4}, {10, 0}, {10, 4}, {8, 2}, {12, 2}},
+        {11,
+         13,
+         {{10, -4}, {10, 0}, {10, 4}, {8, 2}, {12, 2}},
          {{0, 0}, {19, 0}, {9, 0}, {7, 1}, {13, 1}}},
         {12, 12, {{10, -4}, {10, 0}, {8, -2}, {12, -2}}, {{0, 0}, {19, 0}, {10, 4}, {7, -1}}},
-        {13, 50, {{0, 0}, {4, -2}, {16, -2}, {4, 2}, {16, 2}, {10, -2}, {10, 2}, {4, -1}},
+        {13,
+         50,
+         {{0, 0}, {4, -2}, {16, -2}, {4, 2}, {16, 2}, {10, -2}, {10, 2}, {4, -1}},
          {{10, -1}, {10, 1}, {3, -2}, {17, 2}, {10, -3}, {10, 3}, {20, 0}}},
-        {14, 35, {{4, 2}, {16, 2}, {10, 2}, {4, 1}, {16, 1}, {0, 0}},
+        {14,
+         35,
+         {{4, 2}, {16, 2}, {10, 2}, {4, 1}, {16, 1}, {0, 0}},
          {{10, 1}, {10, -1}, {10, -2}, {4, -1}, {20, 0}}},
-        {15, 35, {{4, -2}, {16, -2}, {10, -2}, {4, -1}, {16, -1}, {0, 0}},
+        {15,
+         35,
+         {{4, -2}, {16, -2}, {10, -2}, {4, -1}, {16, -1}, {0, 0}},
          {{10, -1}, {10, 1}, {10, 2}, {4, 1}, {20, 0}}},
-        {16, 44,
-         {{12, -2}, {10, -4}, {8, -2}, {12, -3}, {8, -1}, {8, 2}, {10, 4}, {12, 1}, {12, 3},
-          {4, -2}, {4, 2}, {16, -2}, {16, 2}},
+        {16,
+         44,
+         {{12, -2},
+          {10, -4},
+          {8, -2},
+          {12, -3},
+          {8, -1},
+          {8, 2},
+          {10, 4},
+          {12, 1},
+          {12, 3},
+          {4, -2},
+          {4, 2},
+          {16, -2},
+          {16, 2}},
          {{12, -1}, {8, 1}, {4, 3}, {16, 3}, {20, 0}}},
-        {19, 63, {{0, -1}, {0, 1}, {20, -1}, {20, 1}, {20, 0}, {10, 0}},
+        {19,
+         63,
+         {{0, -1}, {0, 1}, {20, -1}, {20, 1}, {20, 0}, {10, 0}},
          {{21, 0}, {-1, 0}, {0, -2}, {0, 2}, {10, 2}}},
-        {20, 9, {{3, 0}, {5, 0}, {9, 0}, {11, 0}, {15, 0}, {17, 0}},
+        {20,
+         9,
+         {{3, 0}, {5, 0}, {9, 0}, {11, 0}, {15, 0}, {17, 0}},
          {{0, 0}, {2, 0}, {6, 0}, {8, 0}, {12, 0}, {14, 0}, {18, 0}, {19, 0}, {20, 0}}},
-        {21, 40, {{0, -1}, {19, -1}, {0, 1}, {19, 1}},
+        {21,
+         40,
+         {{0, -1}, {19, -1}, {0, 1}, {19, 1}},
          {{20, -1}, {20, 1}, {0, 0}, {10, 0}, {19, 0}}},
-        {105, 72, {{0, 0}, {4, -2}, {16, 2}, {10, -1}, {10, 0}}, {{3, -2}, {17, 2}, {10, -3}, {20, 0}}},
+        {105,
+         72,
+         {{0, 0}, {4, -2}, {16, 2}, {10, -1}, {10, 0}},
+         {{3, -2}, {17, 2}, {10, -3}, {20, 0}}},
         {205, 46, {{4, 2}, {10, 1}, {16, 2}, {0, 0}}, {{10, -1}, {10, 3}, {20, 0}}},
         {305, 46, {{4, -2}, {10, -1}, {0, 0}}, {{10, 1}, {10, -3}, {20, 0}}},
     };
@@ -109,12 +156,24 @@ const std::vector<EdgeRow> &topRows()
 // The left-edge arcs of code 16 start at 120 and 300 degrees; the swapped top-edge arcs would
 // set (-2, 8) and leave (-1, 12) open.
 const EdgeRow LeftHiddenDoor = {
-    16, 40,
-    {{-4, 10}, {-2, 12}, {-1, 12}, {-4, 9}, {4, 10}, {2, 8}, {3, 8}, {4, 11}, {-2, 4}, {2, 4},
-     {-2, 16}, {2, 16}},
+    16,
+    40,
+    {{-4, 10},
+     {-2, 12},
+     {-1, 12},
+     {-4, 9},
+     {4, 10},
+     {2, 8},
+     {3, 8},
+     {4, 11},
+     {-2, 4},
+     {2, 4},
+     {-2, 16},
+     {2, 16}},
     {{-2, 8}, {-1, 8}, {-3, 8}, {1, 12}, {2, 12}, {3, 12}, {3, 4}, {3, 16}, {0, 20}}};
 
-constexpr int WallCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 100, 128, 200, 300, 399};
+constexpr int WallCodes[] = {1,  2,  3,  4,  5,   6,   7,   8,   9,  10,
+                             13, 14, 15, 16, 100, 128, 200, 300, 399};
 constexpr int UnchangedInExport[] = {11, 12, 19, 20, 21};
 
 void cellTextFixture(Surface &s, MapCell &cell, QSizeF measured)
@@ -147,11 +206,13 @@ private slots:
             QTest::addRow("%d left", r.code)
                 << r.code << false << r.count << swapped(r.set) << swapped(r.unset);
         }
-        QTest::addRow("16 left arcs") << 16 << false << LeftHiddenDoor.count
-                                      << LeftHiddenDoor.set << LeftHiddenDoor.unset;
+        QTest::addRow("16 left arcs")
+            << 16 << false << LeftHiddenDoor.count << LeftHiddenDoor.set << LeftHiddenDoor.unset;
         for (int code : {0, 17, 18, 22, 99, 400, 401, 999, -1, -100, 32767, -32768}) {
-            QTest::addRow("%d top draws nothing", code) << code << true << 0 << Points{} << Points{};
-            QTest::addRow("%d left draws nothing", code) << code << false << 0 << Points{} << Points{};
+            QTest::addRow("%d top draws nothing", code)
+                << code << true << 0 << Points{} << Points{};
+            QTest::addRow("%d left draws nothing", code)
+                << code << false << 0 << Points{} << Points{};
         }
     }
     void edgeFigures()
@@ -203,7 +264,7 @@ private slots:
             };
             QCOMPARE(at(inside.x(), inside.y()), colour);
             QCOMPARE(at(4, inside.y()), LineColour); // outline drawn after the fill
-            QCOMPARE(at(2, 0), LineColour);          // wall line outside the box
+            QCOMPARE(at(2, 0), LineColour); // wall line outside the box
             // the fill covers the wall line inside a whole door's box, unless it was left out
             if (code < EdgeOneSidedKeyDoorIn)
                 QCOMPARE(at(10, 0), colour == Back ? LineColour : colour);
@@ -233,7 +294,9 @@ private slots:
     {
         const FigureStyle p20 = FigureStyle::print(20, 20);
         for (bool top : {true, false}) {
-            const auto swap = [top](int a, int b) { return top ? std::pair{a, b} : std::pair{b, a}; };
+            const auto swap = [top](int a, int b) {
+                return top ? std::pair{a, b} : std::pair{b, a};
+            };
             for (int code : WallCodes) {
                 const PixelSet scr = edgePixels(code, top, FigureStyle::screen());
                 const PixelSet prn = edgePixels(code, top, p20);
@@ -306,8 +369,8 @@ private slots:
         const PixelSet leftDoor = edgePixels(EdgeDoor, false, p37x30);
         QVERIFY(leftDoor.count({-2, 26}));
         QVERIFY(!leftDoor.count({-2, 27}));
-        QVERIFY(edgePixels(EdgeRing, false, p37x30).count({0, 18}));  // circle (0,15) radius 3
-        QVERIFY(edgePixels(EdgeRing, true, p37x30).count({21, 0}));   // circle (18,0) radius 3
+        QVERIFY(edgePixels(EdgeRing, false, p37x30).count({0, 18})); // circle (0,15) radius 3
+        QVERIFY(edgePixels(EdgeRing, true, p37x30).count({21, 0})); // circle (18,0) radius 3
         const PixelSet hidden = edgePixels(EdgeHiddenDoor, false, p37x30);
         for (auto p : {std::pair{-2, 4}, {2, 26}, {-4, 15}, {4, 15}, {-1, 17}})
             QVERIFY2(hidden.count(p), qPrintable(describe(hidden)));
@@ -322,8 +385,18 @@ private slots:
         Surface s(100, 100);
         drawHatch(s, CX, CY, cell, Colors, FigureStyle::print(37, 37));
         const PixelSet got = pixelsNot(s, Back, CX, CY);
-        for (auto p : {std::pair{0, 0}, {37, 37}, {9, 0}, {18, 0}, {27, 0}, {0, 9}, {0, 18},
-                       {0, 27}, {37, 28}, {28, 37}, {37, 10}, {10, 37}})
+        for (auto p : {std::pair{0, 0},
+                       {37, 37},
+                       {9, 0},
+                       {18, 0},
+                       {27, 0},
+                       {0, 9},
+                       {0, 18},
+                       {0, 27},
+                       {37, 28},
+                       {28, 37},
+                       {37, 10},
+                       {10, 37}})
             QVERIFY2(got.count(p), qPrintable(describe(got)));
         for (auto p : {std::pair{38, 38}, {8, 0}, {10, 0}, {38, 29}, {0, 26}, {11, 38}})
             QVERIFY(!got.count(p));
@@ -405,7 +478,8 @@ private slots:
         MapCell cell;
         cell.FillCol = 5;
         cell.Tile = qint16(tile);
-        for (auto [st, dx] : {std::pair{FigureStyle::screen(), 1}, std::pair{FigureStyle::print(37, 37), 10}}) {
+        for (auto [st, dx] :
+             {std::pair{FigureStyle::screen(), 1}, std::pair{FigureStyle::print(37, 37), 10}}) {
             Surface s(100, 100);
             drawFill(s, CX, CY, cell, Colors, st);
             drawTile(s, CX, CY, cell, sheet, st);
@@ -467,8 +541,10 @@ private slots:
         QTest::newRow("wider than the cell") << scr << QSizeF(40, 16) << QPoint(-9, 3);
         QTest::newRow("export") << FigureStyle::exported() << QSizeF(15, 16) << QPoint(4, 3);
         QTest::newRow("print 20") << FigureStyle::print(20, 20) << QSizeF(15, 16) << QPoint(4, 3);
-        QTest::newRow("print 37: 16 x 16") << FigureStyle::print(37, 37) << QSizeF(16, 16) << QPoint(11, 11);
-        QTest::newRow("print 37: 15 x 16") << FigureStyle::print(37, 37) << QSizeF(15, 16) << QPoint(12, 11);
+        QTest::newRow("print 37: 16 x 16")
+            << FigureStyle::print(37, 37) << QSizeF(16, 16) << QPoint(11, 11);
+        QTest::newRow("print 37: 15 x 16")
+            << FigureStyle::print(37, 37) << QSizeF(15, 16) << QPoint(12, 11);
     }
     void textPosition()
     {

@@ -109,17 +109,17 @@ private slots:
         QTest::addColumn<QList<QPoint>>("unset");
         QTest::newRow("0 to 90: upper right") << 0.0 << 90.0 << QList<QPoint>{{5, 0}, {0, -5}}
                                               << QList<QPoint>{{-5, 0}, {0, 5}, {4, 3}};
-        QTest::newRow("90 to 180: upper left") << 90.0 << 180.0 << QList<QPoint>{{0, -5}, {-5, 0}}
-                                               << QList<QPoint>{{5, 0}, {0, 5}};
+        QTest::newRow("90 to 180: upper left")
+            << 90.0 << 180.0 << QList<QPoint>{{0, -5}, {-5, 0}} << QList<QPoint>{{5, 0}, {0, 5}};
         QTest::newRow("0 to 270: all but the lower right")
             << 0.0 << 270.0 << QList<QPoint>{{5, 0}, {0, -5}, {-5, 0}, {0, 5}, {-4, 3}}
             << QList<QPoint>{{4, 3}, {3, 4}};
         QTest::newRow("end below start runs through 360")
             << 270.0 << 90.0 << QList<QPoint>{{0, 5}, {5, 0}, {0, -5}, {4, 3}, {4, -3}}
             << QList<QPoint>{{-5, 0}, {-4, 3}, {-4, -3}};
-        QTest::newRow("300 to 180") << 300.0 << 180.0
-                                    << QList<QPoint>{{5, 0}, {0, -5}, {-5, 0}, {3, 4}}
-                                    << QList<QPoint>{{0, 5}, {-3, 4}};
+        QTest::newRow("300 to 180")
+            << 300.0 << 180.0 << QList<QPoint>{{5, 0}, {0, -5}, {-5, 0}, {3, 4}}
+            << QList<QPoint>{{0, 5}, {-3, 4}};
     }
     void arcRunsCounterClockwise()
     {
@@ -154,7 +154,7 @@ private slots:
             for (int i = 0; i < 4; ++i) {
                 const qint32 sv = src.pixel(i, 0);
                 const qint32 want = rop == Surface::Rop::Copy ? sv
-                                    : rop == Surface::Rop::Or ? (dest | sv)
+                    : rop == Surface::Rop::Or                 ? (dest | sv)
                                                               : (dest & sv);
                 QCOMPARE(d.pixel(1 + i, 1), want);
             }

@@ -30,8 +30,9 @@ private slots:
             for (int y = 19 * row; y < 19 * row + 19; ++y) {
                 for (int x = 0; x < 19; ++x) {
                     const int a = qAlpha(img.pixel(x, y));
-                    QVERIFY2(a == 0 || a == 255,
-                             qPrintable(QStringLiteral("alpha %1 at (%2, %3)").arg(a).arg(x).arg(y)));
+                    QVERIFY2(
+                        a == 0 || a == 255,
+                        qPrintable(QStringLiteral("alpha %1 at (%2, %3)").arg(a).arg(x).arg(y)));
                     opaque += a == 255;
                 }
             }

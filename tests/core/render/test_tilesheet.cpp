@@ -1,9 +1,9 @@
 #include "document/mapdocument.h"
 #include "mainwindow/startup.h"
-#include "session/mainwindowstate.h"
 #include "render/lineart.h"
 #include "render/pictures.h"
 #include "render/tilesheet.h"
+#include "session/mainwindowstate.h"
 
 #include "testmain.h"
 

@@ -2,9 +2,9 @@
 
 #include "editing/notestrip.h"
 #include "editing/notestripmodel.h"
-#include "session/qtcenter.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtdialogs.h"
+#include "session/qtcenter.h"
 
 #include "testmain.h"
 

@@ -1,8 +1,8 @@
-#include "session/qtcenter.h"
-#include "mainwindow/qtdialogs.h"
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/colordialog.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/newmapdialog.h"
+#include "mainwindow/qtdialogs.h"
+#include "session/qtcenter.h"
 
 #include "fixture.h"
 #include "testmain.h"

@@ -1,5 +1,5 @@
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/controls.h"
+#include "mainwindow/mainwindow.h"
 
 #include "fixture.h"
 #include "testmain.h"
@@ -225,8 +225,7 @@ private slots:
         seen.clear();
         send(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         send(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        send(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton, Qt::LeftButton,
-             Qt::NoModifier);
+        send(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         send(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCOMPARE(seen, (QStringList{u"down 1 0 50,50"_s, u"up 1 0 50,50"_s, u"up 1 0 50,50"_s}));
     }

@@ -1,5 +1,5 @@
-#include "printing/printdialog.h"
 #include "mainwindow/startup.h"
+#include "printing/printdialog.h"
 #include "printing/printdialogmodel.h"
 
 #include "scripteddialogs.h"

@@ -9,8 +9,8 @@
 // when it reported one.
 
 #include "files/filecommands.h"
-#include "mainwindow/startup.h"
 #include "files/filedialogmodel.h"
+#include "mainwindow/startup.h"
 #include "session/session.h"
 
 #include <QGuiApplication>
@@ -36,12 +36,12 @@ public:
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showNewMapDialog(NewMapDialogModel &) override {}
-    void showColorDialog(ColorDialogModel &) override {}
-    void showNoteStrip(NoteStripModel &) override {}
-    void showFileDialog(FileDialogModel &) override {}
-    void showDungeonColorDialog(DungeonColorDialogModel &) override {}
-    void showPrintDialog(PrintDialogModel &) override {}
+    void showNewMapDialog(NewMapDialogModel &) override { }
+    void showColorDialog(ColorDialogModel &) override { }
+    void showNoteStrip(NoteStripModel &) override { }
+    void showFileDialog(FileDialogModel &) override { }
+    void showDungeonColorDialog(DungeonColorDialogModel &) override { }
+    void showPrintDialog(PrintDialogModel &) override { }
 };
 
 void fillMap(MapDocument &d, int size)

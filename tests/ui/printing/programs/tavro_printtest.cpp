@@ -13,11 +13,11 @@
 //   tavro_printtest --same <image> <image>
 //     exits 0 when both images have the same size and the same colour in every pixel.
 
-#include "session/qtcenter.h"
 #include "mainwindow/startup.h"
-#include "session/session.h"
 #include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
+#include "session/qtcenter.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QImage>
@@ -40,12 +40,12 @@ public:
         return MsgAnswer::Ok;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showNewMapDialog(NewMapDialogModel &) override {}
-    void showColorDialog(ColorDialogModel &) override {}
-    void showNoteStrip(NoteStripModel &) override {}
-    void showFileDialog(FileDialogModel &) override {}
-    void showDungeonColorDialog(DungeonColorDialogModel &) override {}
-    void showPrintDialog(PrintDialogModel &) override {}
+    void showNewMapDialog(NewMapDialogModel &) override { }
+    void showColorDialog(ColorDialogModel &) override { }
+    void showNoteStrip(NoteStripModel &) override { }
+    void showFileDialog(FileDialogModel &) override { }
+    void showDungeonColorDialog(DungeonColorDialogModel &) override { }
+    void showPrintDialog(PrintDialogModel &) override { }
 };
 
 } // namespace
@@ -81,10 +81,11 @@ int main(int argc, char **argv)
         return 0;
     }
     if (args.size() < 3 || args.at(1) != QStringLiteral("--print-test")) {
-        std::fprintf(stderr, "usage: tavro_printtest --print-test <paper 0..3> [--fit] "
-                             "[--quality <0..3>] [--mono] [--picture <png>]\n"
-                             "       tavro_printtest --pixel <image> <x> <y>\n"
-                             "       tavro_printtest --same <image> <image>\n");
+        std::fprintf(stderr,
+                     "usage: tavro_printtest --print-test <paper 0..3> [--fit] "
+                     "[--quality <0..3>] [--mono] [--picture <png>]\n"
+                     "       tavro_printtest --pixel <image> <x> <y>\n"
+                     "       tavro_printtest --same <image> <image>\n");
         return 1;
     }
     const auto value = [&](const char *option) {
