@@ -4,7 +4,7 @@
 // notice), and a main that runs the benchmarks under an offscreen application, since the
 // surfaces draw text.
 
-#include "session/dialogs.h"
+#include "nodialogs.h"
 
 #include <QGuiApplication>
 
@@ -12,7 +12,7 @@
 
 namespace tavro::bench {
 
-class AnsweringDialogs : public Dialogs
+class AnsweringDialogs : public test::NoDialogs
 {
 public:
     MsgAnswer msgBox(const QString &, MsgButtons buttons, MsgIcon, const QString &) override
@@ -20,12 +20,6 @@ public:
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showNewMapDialog(NewMapDialogModel &) override {}
-    void showColorDialog(ColorDialogModel &) override {}
-    void showNoteStrip(NoteStripModel &) override {}
-    void showFileDialog(FileDialogModel &) override {}
-    void showDungeonColorDialog(DungeonColorDialogModel &) override {}
-    void showPrintDialog(PrintDialogModel &) override {}
 };
 
 inline int runBenchmarks(int argc, char **argv)

@@ -11,6 +11,7 @@
 #include "files/filecommands.h"
 #include "files/filedialogmodel.h"
 #include "mainwindow/startup.h"
+#include "nodialogs.h"
 #include "session/session.h"
 
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class PrintingDialogs : public Dialogs
+class PrintingDialogs : public test::NoDialogs
 {
 public:
     QStringList titles;
@@ -36,12 +37,6 @@ public:
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showNewMapDialog(NewMapDialogModel &) override { }
-    void showColorDialog(ColorDialogModel &) override { }
-    void showNoteStrip(NoteStripModel &) override { }
-    void showFileDialog(FileDialogModel &) override { }
-    void showDungeonColorDialog(DungeonColorDialogModel &) override { }
-    void showPrintDialog(PrintDialogModel &) override { }
 };
 
 void fillMap(MapDocument &d, int size)

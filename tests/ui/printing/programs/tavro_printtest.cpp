@@ -14,6 +14,7 @@
 //     exits 0 when both images have the same size and the same colour in every pixel.
 
 #include "mainwindow/startup.h"
+#include "nodialogs.h"
 #include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
 #include "session/qtcenter.h"
@@ -29,7 +30,7 @@ using namespace tavro;
 
 namespace {
 
-class StderrDialogs : public Dialogs
+class StderrDialogs : public test::NoDialogs
 {
 public:
     int messages = 0;
@@ -40,12 +41,6 @@ public:
         return MsgAnswer::Ok;
     }
     QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    void showNewMapDialog(NewMapDialogModel &) override { }
-    void showColorDialog(ColorDialogModel &) override { }
-    void showNoteStrip(NoteStripModel &) override { }
-    void showFileDialog(FileDialogModel &) override { }
-    void showDungeonColorDialog(DungeonColorDialogModel &) override { }
-    void showPrintDialog(PrintDialogModel &) override { }
 };
 
 } // namespace
