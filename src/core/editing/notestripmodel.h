@@ -26,10 +26,6 @@ public:
     // Stores the text as typed and closes the strip; a refused text leaves it open.
     void Command1_Click();
 
-    // The strip's place relative to the main window's outer top-left corner, in twips.
-    static constexpr int TopTwips = 7635;
-    static constexpr int LeftTwips = 1135;
-
 private:
     Session &m_session;
 };

@@ -2,9 +2,57 @@
 
 #include "render/tilesheet.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace tavro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether the ink of every number a ruler can show lies within a label of the given width
+// when the text is aligned left or right (the narrow labels beside the canvas).
+bool rulerNumbersFit(const QFont &font, int width, int height)
+{
+    // The largest map leaves column 0 and its border column of the grid.
+    constexpr int lastLine = decltype(MapDocument::MapData)::Size - 2;
+    const QFontMetrics m(font);
+    for (int n = 0; n <= lastLine; n += 5) {
+        const QString text = QString::number(n);
+        const QRect ink = m.boundingRect(text);
+        const int rightAligned = width - m.horizontalAdvance(text);
+        if (ink.left() < 0 || ink.right() >= width || rightAligned + ink.left() < 0
+            || rightAligned + ink.right() >= width || m.ascent() + ink.top() < 0
+            || m.ascent() + ink.bottom() >= height)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QFont rulerFont(int width, int height)
+{
+    const QFont interface = interfaceFont(9);
+    QStringList families;
+    for (const QString &f : {u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s})
+        if (QFontDatabase::hasFamily(f))
+            families << f;
+    families << interface.family();
+    for (int pixels = interface.pixelSize(); pixels > 6; --pixels) {
+        for (const QString &family : families) {
+            QFont f = interface;
+            f.setFamily(family);
+            f.setPixelSize(pixels);
+            if (rulerNumbersFit(f, width, height))
+                return f;
+        }
+    }
+    return interface;
+}
 
 TwipPoint CenterForm(double screenWidth, double screenHeight, double windowWidth,
                      double windowHeight)

@@ -5,6 +5,8 @@
 
 #include "session/session.h"
 
+#include <QFont>
+
 namespace tavro {
 
 // Where CenterForm puts a window, in twips of the screen.
@@ -15,6 +17,12 @@ struct TwipPoint
 };
 TwipPoint CenterForm(double screenWidth, double screenHeight, double windowWidth,
                      double windowHeight);
+
+// The screen rulers' font: the 9-point interface size in the fixed-pitch face of the interface
+// font's design, whose figures are narrow enough that every number a ruler can show fits a
+// label of width by height pixels whole; where no such face is installed, or it is wider still,
+// a smaller size that fits.
+QFont rulerFont(int width, int height);
 
 void ShowRulerX(Session &s);
 void ShowRulerY(Session &s);

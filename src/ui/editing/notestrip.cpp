@@ -1,12 +1,9 @@
 #include "editing/notestrip.h"
 
 #include "render/surface.h"
-#include "session/qtcenter.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,19 +27,10 @@ Form7::Form7(NoteStripModel &form, QWidget *mainWindow)
     m_command1->setAutoDefault(false);
     connect(m_command1, &QPushButton::clicked, this, &Form7::Command1_Click);
 
-    if (mainWindow) {
-        // Over the main window's note preview where it is on the screen: the offsets from the
-        // window's outer corner hold only for the frame and menu bar they were measured with.
-        const QWidget *top = mainWindow->window();
-        if (const auto *preview = top->findChild<QWidget *>(u"Text1"_s)) {
-            move(preview->mapToGlobal(QPoint(0, 0)));
-        } else {
-            const QPoint origin = top->frameGeometry().topLeft();
-            const double tpp = twipsPerPixel();
-            move(origin.x() + int(std::lround(NoteStripModel::LeftTwips / tpp)),
-                 origin.y() + int(std::lround(NoteStripModel::TopTwips / tpp)));
-        }
-    }
+    // Over the main window's note preview where it is on the screen.
+    if (const QWidget *preview =
+            mainWindow ? mainWindow->window()->findChild<QWidget *>(u"Text1"_s) : nullptr)
+        move(preview->mapToGlobal(QPoint(0, 0)));
     m_text1->setFocus();
 }
 

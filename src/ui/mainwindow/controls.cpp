@@ -28,6 +28,16 @@ int shiftValue(Qt::KeyboardModifiers m)
         | (m & Qt::AltModifier ? 4 : 0);
 }
 
+// A frame of the given width along the inside of rect.
+void fillFrame(QPainter &p, const QRect &rect, int width, const QColor &color)
+{
+    const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    p.fillRect(x, y, w, width, color);
+    p.fillRect(x, y + h - width, w, width, color);
+    p.fillRect(x, y, width, h, color);
+    p.fillRect(x + w - width, y, width, h, color);
+}
+
 } // namespace
 
 CanvasWidget::CanvasWidget(const Surface &surface, QWidget *parent)
@@ -107,12 +117,7 @@ OutlineFrame::OutlineFrame(int lineWidth, qint32 color, QWidget *parent)
 void OutlineFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor c = toQColor(m_color);
-    const int w = width(), h = height(), t = m_lineWidth;
-    p.fillRect(0, 0, w, t, c);
-    p.fillRect(0, h - t, w, t, c);
-    p.fillRect(0, 0, t, h, c);
-    p.fillRect(w - t, 0, t, h, c);
+    fillFrame(p, rect(), m_lineWidth, toQColor(m_color));
 }
 
 TextLabel::TextLabel(Qt::Alignment alignment, const QFont &font, QWidget *parent)
@@ -212,12 +217,7 @@ void FocusScrollBar::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter p(this);
-    const QColor c = palette().color(QPalette::Active, QPalette::Highlight);
-    const int w = width(), h = height();
-    p.fillRect(0, 0, w, 2, c);
-    p.fillRect(0, h - 2, w, 2, c);
-    p.fillRect(0, 0, 2, h, c);
-    p.fillRect(w - 2, 0, 2, h, c);
+    fillFrame(p, rect(), 2, palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 } // namespace tavro

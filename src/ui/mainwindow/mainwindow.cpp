@@ -14,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -74,48 +73,6 @@ void showLabel(TextLabel *w, const LabelState &st)
     w->setText(st.Caption);
     w->setColor(st.ForeColor);
     w->setVisible(st.Visible);
-}
-
-// Whether the ink of every number a ruler can show lies within a label of the given width
-// when the text is aligned left or right (the narrow labels beside the canvas).
-bool rulerNumbersFit(const QFont &font, int width, int height)
-{
-    // The largest map leaves column 0 and its border column of the grid.
-    constexpr int lastLine = decltype(MapDocument::MapData)::Size - 2;
-    const QFontMetrics m(font);
-    for (int n = 0; n <= lastLine; n += 5) {
-        const QString text = QString::number(n);
-        const QRect ink = m.boundingRect(text);
-        const int rightAligned = width - m.horizontalAdvance(text);
-        if (ink.left() < 0 || ink.right() >= width || rightAligned + ink.left() < 0
-            || rightAligned + ink.right() >= width || m.ascent() + ink.top() < 0
-            || m.ascent() + ink.bottom() >= height)
-            return false;
-    }
-    return true;
-}
-
-// The rulers' numbers in the 9-point interface size, in the fixed-pitch face of the interface
-// font's design: its figures are narrower, so three of them fit the 17-pixel labels beside the
-// canvas whole. Where no such face is installed, or it is wider still, a smaller size that fits.
-QFont rulerFont()
-{
-    const QFont interface = interfaceFont(9);
-    QStringList families;
-    for (const QString &f : {u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s})
-        if (QFontDatabase::hasFamily(f))
-            families << f;
-    families << interface.family();
-    for (int pixels = interface.pixelSize(); pixels > 6; --pixels) {
-        for (const QString &family : families) {
-            QFont f = interface;
-            f.setFamily(family);
-            f.setPixelSize(pixels);
-            if (rulerNumbersFit(f, 17, 13))
-                return f;
-        }
-    }
-    return interface;
 }
 
 } // namespace
@@ -206,7 +163,7 @@ void Form1::buildMenus()
 void Form1::buildControls(QWidget *client)
 {
     Form1State &f = m_session.form;
-    const QFont rulers = rulerFont();
+    const QFont rulers = rulerFont(17, 13);
 
     m_picture1 = new CanvasWidget(f.Picture1, client);
     m_picture1->setObjectName(QStringLiteral("Picture1"));

@@ -2,11 +2,10 @@
 # Saves a small map, a large map and an image export onto a nearly full file system and onto a
 # read-only one, through the editor's own flows: every failure must be reported with its reason
 # and leave the old files byte for byte. Mounts a small tmpfs of its own, so it needs root;
-# skipped (77) without, and when mounting is not possible, except under CI, where it fails.
+# skipped without, and when mounting is not possible (except under CI).
 set -uo pipefail
 
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
+source "${TAVRO_SOURCE_DIR:?}/tests/common/scripttest.sh"
 : "${TAVRO_BUILD_DIR:?}"
 prog="$TAVRO_BUILD_DIR/tests/tavro_filetest"
 [ -x "$prog" ] || fail "$prog is missing"
@@ -21,10 +20,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-if ! mount -t tmpfs -o size=4m,mode=0755 tavro-fulldisk "$mnt"; then
-  [ "${CI:-}" = "true" ] && fail "cannot mount a tmpfs"
-  skip "cannot mount a tmpfs"
-fi
+mount -t tmpfs -o size=4m,mode=0755 tavro-fulldisk "$mnt" || skip "cannot mount a tmpfs"
 mounted=1
 
 out="$work/out.txt"

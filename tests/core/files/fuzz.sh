@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the map-reader fuzz target with clang and its sanitizers in a build folder of its own
-# and runs it for 60 seconds on the map fixtures. Skipped (77) without clang.
+# and runs it for 60 seconds on the map fixtures. Skipped without clang (except under CI).
 set -euo pipefail
 
-command -v clang++ >/dev/null 2>&1 || { echo "clang++ not found"; exit 77; }
 : "${TAVRO_BUILD_DIR:?}" "${TAVRO_SOURCE_DIR:?}"
+source "${TAVRO_SOURCE_DIR:?}/tests/common/scripttest.sh"
+command -v clang++ >/dev/null 2>&1 || skip "clang++ not found"
 out="$TAVRO_BUILD_DIR/fuzz-build"
 seeds="$TAVRO_SOURCE_DIR/tests/core/files"
 

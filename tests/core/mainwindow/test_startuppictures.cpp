@@ -145,10 +145,8 @@ private slots:
     void toolButtons()
     {
         // The captions are drawn in the interface font; their pixels are those of the font
-        // the machines of this project install.
-        const QString family = QFontInfo(interfaceFont(9)).family();
-        if (family != u"IPAPGothic"_s)
-            QSKIP(qPrintable(u"interface font is "_s + family + u", not IPAPGothic"_s));
+        // the set-up scripts install.
+        QCOMPARE(QFontInfo(interfaceFont(9)).family(), u"IPAPGothic"_s);
         Form1State f;
         loadPictures(f);
         COMPARE_GOLDEN(buttonStrip(f), "buttons.png");

@@ -10,10 +10,11 @@ SCREEN_W=1024
 SCREEN_H=768
 
 if [ "${1:-}" != "--inside" ]; then
+  source "${TAVRO_SOURCE_DIR:?}/tests/common/scripttest.sh"
   for tool in xvfb-run xdotool xwininfo xprop openbox; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
-  [ -x "${TAVRO_BIN:-}" ] || { echo "TAVRO_BIN not set"; exit 1; }
+  [ -x "${TAVRO_BIN:-}" ] || fail "TAVRO_BIN not set"
   export TAVRO_BIN
   # The tests run headless; this one needs the X display that xvfb-run provides.
   export QT_QPA_PLATFORM=xcb

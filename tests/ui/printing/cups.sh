@@ -8,12 +8,7 @@
 # Exits 77 when CUPS cannot be set up here, except on CI (CI=true), where that fails.
 set -u
 
-fail() { echo "FAIL: $*"; exit 1; }
-skip() {
-  [ "${CI:-}" = "true" ] && fail "$* (printing must be tested on CI)"
-  echo "SKIP: $*"
-  exit 77
-}
+source "${TAVRO_SOURCE_DIR:?}/tests/common/scripttest.sh"
 
 build=${TAVRO_BUILD_DIR:-$PWD}
 prog="$build/tests/tavro_printtest"
