@@ -1,3 +1,4 @@
+#include "files/filewrite.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtdialogs.h"
 #include "render/surface.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char **argv)
 {
+    tavro::ignoreFileSizeSignal();
     // The menu bar belongs to the window, above its client area, also on desktops that offer a
     // global one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

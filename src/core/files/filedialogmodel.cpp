@@ -163,24 +163,29 @@ bool FileDialogModel::DlgExists(const QString &ext) const
     for (const QString &entry : File1List)
         if (entry.toLower() == name)
             return true;
-    return false;
+    // A name with a folder in it names a file the list does not show: the disk tells whether
+    // it is there, so it is asked about (and found by a load) as a listed one is.
+    return name.contains(u'/') && QFileInfo(DlgPath(ext)).isFile();
+}
+
+QString FileDialogModel::listedName(const QString &ext) const
+{
+    const QString name = nameWithExt(ext);
+    // The list matches names ignoring case; the path then names the listed file itself, so a
+    // name typed in other letter case opens or replaces the file it was matched with.
+    for (const QString &entry : File1List) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
 }
 
 QString FileDialogModel::DlgPath(const QString &ext) const
 {
-    QString name = nameWithExt(ext);
-    // The list matches names ignoring case; the path then names the listed file itself, so a
-    // name typed in other letter case opens or replaces the file it was matched with.
-    for (const QString &entry : File1List) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            name = entry;
-            break;
-        }
-    }
     QString path = File1Path;
     if (!path.endsWith(u'/'))
         path += u'/';
-    return path + name;
+    return path + listedName(ext);
 }
 
 void FileDialogModel::FileAction()
@@ -284,6 +289,15 @@ void FileDialogModel::MapBMP()
     }
     const QString imagePath = DlgPath(u".bmp"_s);
     const QString notePath = noteListPath(imagePath);
+    // The note list replaces a file of its name too, which may be one of the user's own.
+    if (QFileInfo(notePath).isFile()) {
+        const MsgAnswer a =
+            m_s.dialogs.msgBox(u"注釈テキストファイル[%1]は存在します。\r上書きしますか？"_s.arg(
+                                   noteListPath(listedName(u".bmp"_s))),
+                               MsgButtons::YesNo, MsgIcon::None, u"注釈テキストファイルの上書き"_s);
+        if (a != MsgAnswer::Yes)
+            return;
+    }
     auto failed = [this](const QString &path, const QString &reason) {
         m_s.dialogs.msgBox(u"ファイル[%1]に書き込めませんでした。\r%2"_s.arg(path, reason),
                            MsgButtons::Ok, MsgIcon::None, u"画像変換"_s);

@@ -48,8 +48,8 @@ public:
     void Command2_Click();
 
     // The naming rules: the name box's text with ext appended unless it already ends in it (case
-    // ignored); DlgExists looks it up in the file list, DlgPath puts the file list's folder before
-    // it.
+    // ignored); DlgExists looks it up in the file list (and, for a name with a folder in it, on
+    // the disk), DlgPath puts the file list's folder before it.
     bool DlgExists(const QString &ext) const;
     QString DlgPath(const QString &ext) const;
     void FileAction();
@@ -59,6 +59,8 @@ public:
 
 private:
     QString nameWithExt(const QString &ext) const;
+    // The name DlgPath puts after the folder: the listed file's own name where the list holds it.
+    QString listedName(const QString &ext) const;
     void refreshDirs();
     void refreshFiles();
 

@@ -4,6 +4,7 @@
 #include <QIODevice>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <unistd.h>
@@ -22,6 +23,10 @@ QString failureReason(int errorCode, const QString &fallback)
     case EPERM: return u"アクセスが許可されていません。"_s;
     case ENOENT: return u"フォルダまたはファイルが見つかりません。"_s;
     case ENAMETOOLONG: return u"ファイル名が長すぎます。"_s;
+    case EISDIR: return u"フォルダです。ファイルではありません。"_s;
+    case ENOTDIR: return u"パスの途中にファイルがあります（フォルダではありません）。"_s;
+    case EIO: return u"入出力エラーが起きました。"_s;
+    case EFBIG: return u"ファイルの大きさがシステムの上限を超えています。"_s;
     default: break;
     }
     // A text that names no cause is no reason to show.
@@ -37,6 +42,11 @@ QString failureReason(int errorCode, const QString &fallback)
     if (useful(fallback))
         return fallback;
     return u"システムが原因を返しませんでした。"_s;
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool writeWhole(QIODevice *device, QByteArrayView bytes, QString *reason)

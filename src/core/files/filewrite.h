@@ -17,6 +17,10 @@ namespace tavro {
 // failing call set none): a device's own error text, unless it says nothing useful.
 QString failureReason(int errorCode, const QString &fallback = {});
 
+// A write past the process's file-size limit (ulimit -f) then fails with EFBIG instead of the
+// system ending the program; called once at start-up.
+void ignoreFileSizeSignal();
+
 // Writes all of bytes to an open device, retrying short writes. False when the device took
 // fewer bytes than given; *reason then says why.
 bool writeWhole(QIODevice *device, QByteArrayView bytes, QString *reason);

@@ -1,5 +1,6 @@
 #include "files/filecommands.h"
 #include "files/filedialogmodel.h"
+#include "files/filewrite.h"
 #include "files/mapformat.h"
 #include "mainwindow/startup.h"
 #include "session/view.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -91,32 +94,99 @@ private slots:
         QCOMPARE(f.s.doc.Saved, saved || does == u"write"_s);
     }
 
+    // A quick save that cannot be written says why; the flags and the file name stay.
+    void quickSaveFailureReported_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder")
+            << u"gone/open.map"_s << u"フォルダまたはファイルが見つかりません。"_s;
+        QTest::newRow("a folder") << u"room.map"_s << u"フォルダです。ファイルではありません。"_s;
+        QTest::newRow("path through a file")
+            << u"plain/open.map"_s
+            << u"パスの途中にファイルがあります（フォルダではありません）。"_s;
+    }
     void quickSaveFailureReported()
     {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
         Fixture f;
+        QVERIFY(QDir().mkpath(f.path(u"room.map/inner"_s)));
+        QVERIFY(writeBytes(f.path(u"plain"_s), "a file"));
         fillOpenMap(f.s.doc);
-        f.s.doc.MapFileName = f.path(u"gone/open.map"_s);
+        f.s.doc.MapFileName = f.path(target);
         f.s.doc.Saved = false;
         f.s.doc.Loaded = true;
         save_mnu_Click(f.s);
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(
-            f.dialogs.messages[0].prompt,
-            u"マップファイル[%1]に保存できませんでした。\rフォルダまたはファイルが見つかりません。"_s
-                .arg(f.path(u"gone/open.map"_s)));
+        QCOMPARE(f.dialogs.messages[0].prompt,
+                 u"マップファイル[%1]に保存できませんでした。\r%2"_s.arg(f.path(target), reason));
         QCOMPARE(f.dialogs.messages[0].buttons, MsgButtons::Ok);
         QVERIFY(!f.s.doc.Saved);
-        QCOMPARE(f.s.doc.MapFileName, f.path(u"gone/open.map"_s));
+        QCOMPARE(f.s.doc.MapFileName, f.path(target));
+        QCOMPARE(fileBytes(f.path(u"plain"_s)), QByteArray("a file"));
+    }
 
-        // A map the file cannot hold is not written: the old file stays as it was.
+    // A map the file cannot hold is not written: the old file stays as it was.
+    void quickSaveOfUnencodableMapRefused()
+    {
+        Fixture f;
+        fillOpenMap(f.s.doc);
         f.s.doc.MapFileName = f.path(u"open.map"_s);
+        f.s.doc.Saved = false;
         QVERIFY(writeBytes(f.s.doc.MapFileName, "old"));
         f.s.doc.Notes(7, 8) = u"😀"_s;
         save_mnu_Click(f.s);
-        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
-        QVERIFY2(f.dialogs.messages[1].prompt.contains(u"注釈(7,8)に"_s),
-                 qPrintable(f.dialogs.messages[1].prompt));
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(f.dialogs.messages[0].prompt.contains(u"注釈(7,8)に"_s),
+                 qPrintable(f.dialogs.messages[0].prompt));
         QCOMPARE(fileBytes(f.s.doc.MapFileName), QByteArray("old"));
+        QVERIFY(!f.s.doc.Saved);
+    }
+
+    // Under a file-size limit (ulimit -f) smaller than the map, the save fails and says so, as
+    // the program does from its start: the process lives on and the old file stays whole.
+    void saveBeyondTheFileSizeLimit()
+    {
+        ignoreFileSizeSignal();
+        Fixture f;
+        fillOpenMap(f.s.doc);
+        for (int y = 1; y <= 25; ++y)
+            f.s.doc.Notes(1, y) = QString(500, u'注');
+        QVERIFY(mapFileBytes(f.s.doc).size() > 16384);
+        const QByteArray old(10000, 'o');
+        f.s.doc.MapFileName = f.path(u"open.map"_s);
+        QVERIFY(writeBytes(f.s.doc.MapFileName, old));
+        f.s.doc.Saved = false;
+        f.dialogs.onForm<FileDialogModel>([](FileDialogModel &form) {
+            form.Text1 = u"open"_s;
+            form.Command1_Click();
+            QVERIFY(!form.closed());
+        });
+
+        rlimit was{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &was) == 0);
+        struct Restore
+        {
+            rlimit limit;
+            ~Restore() { setrlimit(RLIMIT_FSIZE, &limit); }
+        } restore{was};
+        rlimit small = was;
+        small.rlim_cur = 16384;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+
+        const QString why = u"ファイルの大きさがシステムの上限を超えています。"_s;
+        save_mnu_Click(f.s); // quick save
+        f.dialogs.answers.push_back(MsgAnswer::Yes); // replace open.map
+        newsave_mnu_Click(f.s); // save as, over the same file
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(3));
+        QCOMPARE(
+            f.dialogs.messages[0].prompt,
+            u"マップファイル[%1]に保存できませんでした。\r%2"_s.arg(f.path(u"open.map"_s), why));
+        QCOMPARE(f.dialogs.messages[2].prompt, f.dialogs.messages[0].prompt);
+        QCOMPARE(fileBytes(f.s.doc.MapFileName), old);
+        QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"open.map"_s});
         QVERIFY(!f.s.doc.Saved);
     }
 

@@ -135,6 +135,12 @@ private slots:
         QTest::newRow("folder part") << u"sub/z"_s << -1 << u"sub/z.map"_s;
         QTest::newRow("other case, Yes") << u"old"_s << int(MsgAnswer::Yes) << u"Old.map"_s;
         QTest::newRow("listed, No") << u"Old.map"_s << int(MsgAnswer::No) << QString();
+        // A name with a folder in it is looked for on the disk.
+        QTest::newRow("other folder, on the disk, Yes")
+            << u"sub/old"_s << int(MsgAnswer::Yes) << u"sub/old.map"_s;
+        QTest::newRow("other folder, on the disk, No")
+            << u"sub/old.map"_s << int(MsgAnswer::No) << QString();
+        QTest::newRow("same folder by a path, No") << u"./Old"_s << int(MsgAnswer::No) << QString();
     }
     void saveNaming()
     {
@@ -143,6 +149,7 @@ private slots:
         QFETCH(QString, written);
         Fixture f(1);
         f.put(u"Old.map"_s);
+        f.put(u"sub/old.map"_s);
         f.put(u"sub/keep.txt"_s);
         if (answer >= 0)
             f.dialogs.answers.push_back(MsgAnswer(answer));
@@ -167,6 +174,7 @@ private slots:
             QVERIFY(!f.s.doc.Saved);
             QVERIFY(f.s.doc.MapFileName.isEmpty());
             QCOMPARE(fileBytes(f.path(u"Old.map"_s)), QByteArray("old"));
+            QCOMPARE(fileBytes(f.path(u"sub/old.map"_s)), QByteArray("old"));
             return;
         }
         QVERIFY(form.closed());
@@ -194,7 +202,11 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder")
             << u"nosuch/x"_s << QString() << u"フォルダまたはファイルが見つかりません。"_s;
-        QTest::newRow("name of a folder") << u"taken.map"_s << QString() << u"Is a directory"_s;
+        QTest::newRow("name of a folder")
+            << u"taken.map"_s << QString() << u"フォルダです。ファイルではありません。"_s;
+        QTest::newRow("path through a file")
+            << u"plain/x"_s << QString()
+            << u"パスの途中にファイルがあります（フォルダではありません）。"_s;
         QTest::newRow("name too long")
             << QString(300, u'n') << QString() << u"ファイル名が長すぎます。"_s;
         QTest::newRow("character without a CP932 form")
@@ -208,6 +220,7 @@ private slots:
         Fixture f(1);
         f.s.doc.MapData(2, 3).CellText = text;
         QDir().mkpath(f.path(u"taken.map/inner"_s));
+        f.put(u"plain"_s);
         FileDialogModel form(f.s);
         form.Text1 = typed;
         form.Command1_Click();
@@ -224,7 +237,7 @@ private slots:
                      f.path(typed.endsWith(u".map"_s) ? typed : typed + u".map"_s)));
         QVERIFY2(m.prompt.section(u'\r', 1).startsWith(reason), qPrintable(m.prompt));
         QVERIFY(QFileInfo(f.path(u"taken.map/inner"_s)).isDir());
-        QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"plain"_s});
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
@@ -294,13 +307,15 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::newRow("missing") << u"missing"_s;
-        QTest::newRow("folder part") << u"sub/a"_s;
+        QTest::newRow("folder part, no such file") << u"sub/b"_s;
+        QTest::newRow("folder part, a folder") << u"sub/c"_s;
     }
     void loadNotListed()
     {
         QFETCH(QString, typed);
         Fixture f(2);
         f.put(u"sub/a.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
+        QDir().mkpath(f.path(u"sub/c.map"_s));
         MapDocument before = f.s.doc;
         FileDialogModel form(f.s);
         form.Text1 = typed;
@@ -364,6 +379,17 @@ private slots:
         QCOMPARE(f.s.doc.MapFileName, f.path(u"Dungeon.MAP"_s));
         QCOMPARE(f.s.doc.MapX, 20);
         QCOMPARE(f.s.doc.BackCol, 13);
+        QVERIFY(f.s.doc.Notes(2, 2).isEmpty());
+
+        // A name with a folder in it loads the file it names on the disk.
+        f.put(u"sub/Other.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
+        fillOpenMap(f.s.doc);
+        FileDialogModel other(f.s);
+        other.Text1 = u"sub/Other"_s;
+        other.Command1_Click();
+        QVERIFY(other.closed());
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.s.doc.MapFileName, f.path(u"sub/Other.map"_s));
         QVERIFY(f.s.doc.Notes(2, 2).isEmpty());
     }
 

@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -83,6 +84,16 @@ struct ExportFixture
         s.doc.Loaded = true;
     }
     QString path(const QString &name) const { return tmp.path() + u'/' + name; }
+    // Every file under the folder, hidden ones included, by its path from there.
+    QStringList files() const
+    {
+        QStringList names;
+        QDirIterator it(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QDir(tmp.path()).relativeFilePath(it.next());
+        names.sort();
+        return names;
+    }
 };
 
 } // namespace
@@ -242,66 +253,123 @@ private slots:
         QVERIFY(sameMapState(f.s.doc, before));
     }
 
-    void overwriteQuestion_data()
+    // Each file the export would replace is asked about, the image first; No to either ends the
+    // export with nothing written and the dialog open.
+    void overwriteQuestions_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Yes") << int(MsgAnswer::Yes);
-        QTest::newRow("No") << int(MsgAnswer::No);
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked"); // the names the questions quote, in order
+        const int yes = int(MsgAnswer::Yes);
+        const int no = int(MsgAnswer::No);
+        const QStringList both{u"Shot.bmp"_s, u"Shot.txt"_s};
+        QTest::newRow("both, Yes and Yes") << u"shot"_s << both << QList<int>{yes, yes}
+                                           << QStringList{u"画像:shot"_s, u"注釈:Shot.txt"_s};
+        QTest::newRow("both, No to the image")
+            << u"shot"_s << both << QList<int>{no} << QStringList{u"画像:shot"_s};
+        QTest::newRow("both, No to the note list")
+            << u"shot"_s << both << QList<int>{yes, no}
+            << QStringList{u"画像:shot"_s, u"注釈:Shot.txt"_s};
+        QTest::newRow("note list alone, Yes") << u"Shot"_s << QStringList{u"Shot.txt"_s}
+                                              << QList<int>{yes} << QStringList{u"注釈:Shot.txt"_s};
+        QTest::newRow("note list alone, No") << u"Shot"_s << QStringList{u"Shot.txt"_s}
+                                             << QList<int>{no} << QStringList{u"注釈:Shot.txt"_s};
+        QTest::newRow("other letter case is another file")
+            << u"Shot"_s << QStringList{u"shot.TXT"_s} << QList<int>{} << QStringList{};
+        QTest::newRow("in another folder, Yes and Yes")
+            << u"sub/Shot"_s << QStringList{u"sub/Shot.bmp"_s, u"sub/Shot.txt"_s}
+            << QList<int>{yes, yes} << QStringList{u"画像:sub/Shot"_s, u"注釈:sub/Shot.txt"_s};
+        QTest::newRow("in another folder, No")
+            << u"sub/Shot.bmp"_s << QStringList{u"sub/Shot.bmp"_s} << QList<int>{no}
+            << QStringList{u"画像:sub/Shot.bmp"_s};
     }
-    void overwriteQuestion()
+    void overwriteQuestions()
     {
-        QFETCH(int, answer);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, present);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
         ExportFixture f;
-        QVERIFY(writeBytes(f.path(u"Shot.bmp"_s), "old image"));
-        QVERIFY(writeBytes(f.path(u"Shot.txt"_s), "old list"));
-        f.dialogs.answers.push_back(MsgAnswer(answer));
-        // The completion notice comes only after Yes.
-        if (MsgAnswer(answer) == MsgAnswer::Yes)
+        QVERIFY(QDir().mkpath(f.path(u"sub"_s)));
+        for (const QString &name : present)
+            QVERIFY(writeBytes(f.path(name), "old " + name.toUtf8()));
+        for (int a : answers)
+            f.dialogs.answers.push_back(MsgAnswer(a));
+        const bool goesOn = !answers.contains(int(MsgAnswer::No));
+        // The completion notice comes only when the export goes on.
+        if (goesOn)
             f.dialogs.answers.push_back(MsgAnswer::Ok);
         FileDialogModel form(f.s);
-        form.Text1 = u"shot"_s;
+        form.Text1 = typed;
         form.Command1_Click();
-        const AskedMessage &q = f.dialogs.messages.at(0);
-        QCOMPARE(q.prompt, u"画像ファイル[shot]は存在します。\r上書きしますか？"_s);
-        QCOMPARE(q.buttons, MsgButtons::YesNo);
-        QCOMPARE(q.icon, MsgIcon::None);
-        QCOMPARE(q.title, u"画像ファイルの上書き"_s);
-        if (MsgAnswer(answer) == MsgAnswer::No) {
-            QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-            QVERIFY(!form.closed());
-            QCOMPARE(form.Text1, u"shot"_s);
-            QCOMPARE(fileBytes(f.path(u"Shot.bmp"_s)), QByteArray("old image"));
-            QCOMPARE(fileBytes(f.path(u"Shot.txt"_s)), QByteArray("old list"));
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(asked.size() + (goesOn ? 1 : 0)));
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            const AskedMessage &q = f.dialogs.messages.at(std::size_t(i));
+            const bool image = asked[i].startsWith(u"画像:"_s);
+            const QString name = asked[i].section(u':', 1);
+            QCOMPARE(q.prompt,
+                     image
+                         ? u"画像ファイル[%1]は存在します。\r上書きしますか？"_s.arg(name)
+                         : u"注釈テキストファイル[%1]は存在します。\r上書きしますか？"_s.arg(name));
+            QCOMPARE(q.buttons, MsgButtons::YesNo);
+            QCOMPARE(q.icon, MsgIcon::None);
+            QCOMPARE(q.title,
+                     image ? u"画像ファイルの上書き"_s : u"注釈テキストファイルの上書き"_s);
+        }
+        QCOMPARE(form.closed(), goesOn);
+        QCOMPARE(form.Text1, typed);
+        const QString folder = typed.startsWith(u"sub/"_s) ? u"sub/"_s : QString();
+        for (const QString &name : present) {
+            const bool replaced =
+                goesOn && (name == folder + u"Shot.bmp"_s || name == folder + u"Shot.txt"_s);
+            QCOMPARE(fileBytes(f.path(name)) == "old " + name.toUtf8(), !replaced);
+        }
+        if (!goesOn) {
+            present.sort();
+            QCOMPARE(f.files(), present);
             return;
         }
-        QVERIFY(form.closed());
-        QVERIFY(fileBytes(f.path(u"Shot.bmp"_s)).startsWith("BM"));
-        QCOMPARE(fileBytes(f.path(u"Shot.txt"_s)), noteListBytes(f.s.doc, f.path(u"Shot.bmp"_s)));
-        QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files).size(), 2);
+        QVERIFY(fileBytes(f.path(folder + u"Shot.bmp"_s)).startsWith("BM"));
+        QCOMPARE(fileBytes(f.path(folder + u"Shot.txt"_s)),
+                 noteListBytes(f.s.doc, f.path(folder + u"Shot.bmp"_s)));
     }
 
-    // An export that cannot be written says so and leaves the dialog open and no file behind.
+    // An export that cannot be written says why and leaves the dialog open and no file behind;
+    // when the note list cannot be written, the image is not written either.
+    void exportFailureReported_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << u"nosuch/img"_s << u"nosuch/img.bmp"_s
+                                        << u"フォルダまたはファイルが見つかりません。"_s;
+        QTest::newRow("image name taken by a folder")
+            << u"room"_s << u"room.bmp"_s << u"フォルダです。ファイルではありません。"_s;
+        QTest::newRow("path through a file")
+            << u"plain/img"_s << u"plain/img.bmp"_s
+            << u"パスの途中にファイルがあります（フォルダではありません）。"_s;
+        QTest::newRow("note list name taken by a folder")
+            << u"taken"_s << u"taken.txt"_s << u"フォルダです。ファイルではありません。"_s;
+    }
     void exportFailureReported()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, failing);
+        QFETCH(QString, reason);
         ExportFixture f;
-        QDir().mkpath(f.path(u"taken.txt/inner"_s));
+        QVERIFY(QDir().mkpath(f.path(u"room.bmp/inner"_s)));
+        QVERIFY(QDir().mkpath(f.path(u"taken.txt/inner"_s)));
+        QVERIFY(writeBytes(f.path(u"plain"_s), "a file"));
         FileDialogModel form(f.s);
-        form.Text1 = u"nosuch/img"_s;
+        form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-        QCOMPARE(
-            f.dialogs.messages[0].prompt,
-            u"ファイル[%1]に書き込めませんでした。\rフォルダまたはファイルが見つかりません。"_s.arg(
-                f.path(u"nosuch/img.bmp"_s)));
+        QCOMPARE(f.dialogs.messages[0].prompt,
+                 u"ファイル[%1]に書き込めませんでした。\r%2"_s.arg(f.path(failing), reason));
         QCOMPARE(f.dialogs.messages[0].title, u"画像変換"_s);
-        // The note list cannot be written: the image is not written either.
-        form.Text1 = u"taken"_s;
-        form.Command1_Click();
-        QVERIFY(!form.closed());
-        QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
-        QVERIFY(f.dialogs.messages[1].prompt.contains(f.path(u"taken.txt"_s)));
-        QVERIFY(!QFileInfo::exists(f.path(u"taken.bmp"_s)));
+        QCOMPARE(f.files(), QStringList{u"plain"_s});
     }
 
     // The note list names the image: a folder whose name it cannot hold is refused before

@@ -91,5 +91,6 @@ int main(int argc, char **argv)
     dialogs.titles.removeAll(u"変換終了"_s);
     dialogs.titles.removeAll(u"ファイルの上書き"_s);
     dialogs.titles.removeAll(u"画像ファイルの上書き"_s);
+    dialogs.titles.removeAll(u"注釈テキストファイルの上書き"_s);
     return form.closed() && dialogs.titles.isEmpty() ? 0 : 2;
 }
