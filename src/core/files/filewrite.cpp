@@ -22,6 +22,9 @@ QString failureReason(int errorCode, const QString &fallback)
     case EPERM: return u"アクセスが許可されていません。"_s;
     case ENOENT: return u"フォルダまたはファイルが見つかりません。"_s;
     case ENAMETOOLONG: return u"ファイル名が長すぎます。"_s;
+    case EISDIR: return u"フォルダです。ファイルではありません。"_s;
+    case ENOTDIR: return u"パスの途中にファイルがあります（フォルダではありません）。"_s;
+    case EIO: return u"入出力エラーが起きました。"_s;
     default: break;
     }
     // A text that names no cause is no reason to show.

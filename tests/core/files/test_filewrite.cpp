@@ -67,7 +67,11 @@ private slots:
         QTest::newRow("not permitted") << EPERM << u"アクセスが許可されていません。"_s;
         QTest::newRow("missing") << ENOENT << u"フォルダまたはファイルが見つかりません。"_s;
         QTest::newRow("name too long") << ENAMETOOLONG << u"ファイル名が長すぎます。"_s;
-        QTest::newRow("other: the system's text") << EIO << u"Input/output error"_s;
+        QTest::newRow("folder") << EISDIR << u"フォルダです。ファイルではありません。"_s;
+        QTest::newRow("file in the path")
+            << ENOTDIR << u"パスの途中にファイルがあります（フォルダではありません）。"_s;
+        QTest::newRow("input/output") << EIO << u"入出力エラーが起きました。"_s;
+        QTest::newRow("other: the system's text") << EBUSY << u"Device or resource busy"_s;
     }
     void reasons()
     {
@@ -106,7 +110,8 @@ private slots:
             << qint64(8192) << true << ENOSPC << u"ディスクの空き容量が足りません。"_s;
         QTest::newRow("full at once")
             << qint64(0) << true << ENOSPC << u"ディスクの空き容量が足りません。"_s;
-        QTest::newRow("device error") << qint64(100) << true << EIO << u"Input/output error"_s;
+        QTest::newRow("device error")
+            << qint64(100) << true << EIO << u"入出力エラーが起きました。"_s;
         QTest::newRow("bytes vanish without an error")
             << qint64(8192) << false << 0 << u"20000バイトのうち8192バイトしか"_s;
     }
