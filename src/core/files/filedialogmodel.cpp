@@ -83,8 +83,12 @@ void FileDialogModel::refreshFiles()
 {
     // The names are matched ignoring case, as on the file systems the maps come from.
     // A name that begins with "." is an ordinary name on the systems the maps come from.
+    // Only regular files, and links to them, are maps: a link to a FIFO or a device is left out.
     File1List = QDir(File1Path).entryList({File1Pattern}, QDir::Files | QDir::Hidden,
                                           QDir::Name | QDir::IgnoreCase);
+    const QDir folder(File1Path);
+    File1List.removeIf(
+        [&folder](const QString &name) { return !isRegularFile(folder.filePath(name)); });
 }
 
 void FileDialogModel::Drive1_Change(int index)
@@ -232,32 +236,25 @@ void FileDialogModel::MapLoad()
         return;
     }
     const QString path = DlgPath(u".map"_s);
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_s.dialogs.msgBox(u"マップファイル[%1]を開けませんでした。\r%2"_s.arg(
-                               path, failureReason(errno, file.errorString())),
+    const MapFileBytes file = readMapFile(path);
+    switch (file.result) {
+    case MapFileBytes::Result::NotOpened:
+        m_s.dialogs.msgBox(u"マップファイル[%1]を開けませんでした。\r%2"_s.arg(path, file.reason),
                            MsgButtons::Ok, MsgIcon::None, title);
         return;
-    }
-    // The size is checked before reading, so a huge file costs nothing.
-    if (file.size() > MapFileLimit) {
+    case MapFileBytes::Result::TooLarge:
         m_s.dialogs.msgBox(u"マップファイル[%1]は大きすぎるため読み込めません。\r%2"_s.arg(
-                               Text1, tooLargeToRead(file.size())),
+                               Text1, tooLargeToRead(file.size)),
                            MsgButtons::Ok, MsgIcon::None, title);
         close();
         return;
-    }
-    errno = 0;
-    const QByteArray bytes = readMapBytes(&file);
-    if (file.error() != QFileDevice::NoError) {
-        m_s.dialogs.msgBox(u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(
-                               path, failureReason(errno, file.errorString())),
+    case MapFileBytes::Result::NotRead:
+        m_s.dialogs.msgBox(u"マップファイル[%1]を読めませんでした。\r%2"_s.arg(path, file.reason),
                            MsgButtons::Ok, MsgIcon::None, title);
         return;
+    case MapFileBytes::Result::Read: break;
     }
-    file.close();
-    const MapReadStatus status = MapRead(m_s.doc, bytes);
+    const MapReadStatus status = MapRead(m_s.doc, file.bytes);
     switch (status.result) {
     case MapReadResult::NotMap:
         m_s.dialogs.msgBox(

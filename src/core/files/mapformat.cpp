@@ -3,11 +3,17 @@
 #include "document/cp932.h"
 #include "files/filewrite.h"
 
+#include <QFile>
 #include <QIODevice>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -612,14 +618,8 @@ MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes)
 
 QByteArray readMapBytes(QIODevice *device)
 {
-    if (!device->isSequential()) {
-        const qint64 left = device->size() - device->pos();
-        if (left > MapFileLimit)
-            return QByteArray(MapFileLimit + 1, Qt::Uninitialized);
-        return device->readAll();
-    }
-    // A pipe or a device without a size is read in pieces, and never beyond the bound: one
-    // byte more than the bound tells a file beyond it.
+    // Read in pieces and never beyond the bound, whatever size the device reports: one byte
+    // more than the bound tells a file beyond it.
     QByteArray bytes;
     char piece[64 * 1024];
     while (bytes.size() <= MapFileLimit) {
@@ -644,6 +644,131 @@ QString tooLargeToRead(qint64 size)
     return u"ファイルの大きさ（%1MB）が上限の%2MBを超えているため、読み込みません。"_s
         .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
         .arg(MapFileLimit / (1024 * 1024));
+}
+
+std::function<void()> mapFileReadHook;
+
+namespace {
+
+// What tells that a file has changed: its size, its modification time and the time its inode
+// last changed, all to the nanosecond.
+struct FileState
+{
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileState &o) const
+    {
+        return size == o.size && modified.tv_sec == o.modified.tv_sec
+            && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
+            && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+bool stateOf(int fd, FileState *state, QString *reason)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        *reason = failureReason(errno);
+        return false;
+    }
+    *state = {st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+} // namespace
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+MapFileBytes readMapFile(const QString &path)
+{
+    using Result = MapFileBytes::Result;
+    MapFileBytes out;
+    // Opened without waiting: a FIFO's open would wait for a writer, for good if none comes.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.reason = failureReason(errno);
+        return out;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        out.reason = failureReason(errno);
+        ::close(fd);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.reason =
+            S_ISDIR(st.st_mode) ? failureReason(EISDIR) : u"通常のファイルではありません。"_s;
+        ::close(fd);
+        return out;
+    }
+    // A regular file reads as it would have without the flag; it is cleared all the same.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        out.reason = failureReason(errno);
+        ::close(fd);
+        return out;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        out.reason = failureReason(0, file.errorString());
+        ::close(fd);
+        return out;
+    }
+
+    // A file that another program rewrites while it is read would be taken as a mix of its old
+    // and new bytes; it is read again once, then given up.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        FileState before;
+        FileState after;
+        if (!stateOf(fd, &before, &out.reason)) {
+            out.result = Result::NotRead;
+            return out;
+        }
+        // The size is checked before reading, so a huge file costs nothing.
+        if (before.size > MapFileLimit) {
+            out.result = Result::TooLarge;
+            out.size = before.size;
+            return out;
+        }
+        errno = 0;
+        if (attempt > 0 && !file.seek(0)) {
+            out.result = Result::NotRead;
+            out.reason = failureReason(errno, file.errorString());
+            return out;
+        }
+        errno = 0;
+        QByteArray bytes = readMapBytes(&file);
+        if (file.error() != QFileDevice::NoError) {
+            out.result = Result::NotRead;
+            out.reason = failureReason(errno, file.errorString());
+            return out;
+        }
+        if (mapFileReadHook)
+            mapFileReadHook();
+        if (!stateOf(fd, &after, &out.reason)) {
+            out.result = Result::NotRead;
+            return out;
+        }
+        if (bytes.size() > MapFileLimit) {
+            out.result = Result::TooLarge;
+            out.size = bytes.size();
+            return out;
+        }
+        if (before == after) {
+            out.result = Result::Read;
+            out.bytes = std::move(bytes);
+            return out;
+        }
+    }
+    out.result = Result::NotRead;
+    out.reason = u"読んでいる間にファイルが書き換えられました。"_s;
+    return out;
 }
 
 } // namespace tavro

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 namespace tavro {
@@ -67,9 +69,36 @@ MapReadStatus MapRead(MapDocument &doc, QIODevice *device);
 // no CP932 character, is Invalid.
 MapReadStatus MapRead(MapDocument &doc, const QByteArray &bytes);
 // The bytes of an open map file from its position on, never more than MapFileLimit + 1 of them
-// (a file beyond the bound yields that many, so MapRead refuses it).
+// (a file beyond the bound yields that many, so MapRead refuses it), whatever size the device
+// reports: a file that reports none, as those of /proc do, may still yield any amount.
 QByteArray readMapBytes(QIODevice *device);
 // Why a file of size bytes, beyond MapFileLimit, is not read.
 QString tooLargeToRead(qint64 size);
+
+// The bytes of a map file on the disk, or why there are none.
+struct MapFileBytes
+{
+    enum class Result {
+        Read, // bytes holds the whole file as it was from the start to the end of one reading
+        NotOpened, // reason says why (a missing file, a folder, a FIFO or a device, ...)
+        TooLarge, // the file is beyond MapFileLimit; size is what it was found to hold
+        NotRead, // reason says why (a read error, a file that kept changing while read)
+    };
+    Result result = Result::NotOpened;
+    QByteArray bytes;
+    qint64 size = 0;
+    QString reason; // in Japanese
+};
+
+// Reads the map file at path. Only a regular file (or a link to one) is read, and opening never
+// waits, so a FIFO or a device cannot stop the program. No more than MapFileLimit + 1 bytes are
+// read, whatever size the file reports. A file whose size or times change while it is read is read
+// once more; when it changes again it is not taken, so a file being rewritten is never taken torn.
+MapFileBytes readMapFile(const QString &path);
+// Whether path names a regular file or a link to one: the only kind of file read as a map.
+bool isRegularFile(const QString &path);
+// For tests: when set, called by readMapFile after each reading of the file and before the file's
+// state is looked at again, so a test can change the file at that moment.
+extern std::function<void()> mapFileReadHook;
 
 } // namespace tavro

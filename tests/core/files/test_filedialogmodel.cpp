@@ -7,7 +7,15 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -291,8 +299,8 @@ private slots:
                  u"ファイルの大きさ（400MB）が上限の64MBを超えているため、読み込みません。"_s);
         QVERIFY(sameMapState(f.s.doc, before));
 
-        // A device without end is read no further than the bound.
-        QVERIFY(QFile::link(u"/dev/zero"_s, f.path(u"endless.map"_s)));
+        // A file that reports no size but has no end is read no further than the bound.
+        QVERIFY(QFile::link(u"/proc/self/pagemap"_s, f.path(u"endless.map"_s)));
         FileDialogModel endless(f.s);
         endless.Text1 = u"endless"_s;
         endless.Command1_Click();
@@ -300,6 +308,137 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), std::size_t(2));
         QVERIFY2(f.dialogs.messages[1].prompt.contains(u"上限の64MBを超えている"_s),
                  qPrintable(f.dialogs.messages[1].prompt));
+        QVERIFY(sameMapState(f.s.doc, before));
+    }
+
+    // Only regular files, and links to them, are listed; a name that is not listed is not read.
+    void onlyRegularFilesListed()
+    {
+        Fixture f(2);
+        f.put(u"plain.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
+        QVERIFY(QFile::link(f.path(u"plain.map"_s), f.path(u"linked.map"_s)));
+        QCOMPARE(::mkfifo(qPrintable(f.path(u"pipe"_s)), 0600), 0);
+        QCOMPARE(::mkfifo(qPrintable(f.path(u"raw.map"_s)), 0600), 0);
+        QVERIFY(QFile::link(f.path(u"pipe"_s), f.path(u"fifo.map"_s)));
+        QVERIFY(QFile::link(u"/dev/null"_s, f.path(u"null.map"_s)));
+        QVERIFY(QFile::link(f.path(u"nowhere"_s), f.path(u"gone.map"_s)));
+        QDir().mkpath(f.path(u"folder.map"_s));
+        FileDialogModel form(f.s);
+        QCOMPARE(form.File1List, (QStringList{u"linked.map"_s, u"plain.map"_s}));
+        form.Text1 = u"fifo"_s;
+        form.Command1_Click();
+        QVERIFY(!form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].prompt, u"マップファイル[fifo]が存在しません。"_s);
+    }
+
+    // A listed file that is no longer a readable regular file when it is loaded is refused at
+    // once, with the reason in Japanese; the dialog stays open and the map as it was.
+    void loadOfChangedNameRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << u"fifo"_s << u"開けませんでした"_s
+                              << u"通常のファイルではありません。"_s;
+        QTest::newRow("device") << u"device"_s << u"開けませんでした"_s
+                                << u"通常のファイルではありません。"_s;
+        QTest::newRow("folder") << u"folder"_s << u"開けませんでした"_s
+                                << u"フォルダです。ファイルではありません。"_s;
+        QTest::newRow("path through a file")
+            << u"file in path"_s << u"開けませんでした"_s
+            << u"パスの途中にファイルがあります（フォルダではありません）。"_s;
+        QTest::newRow("input/output error")
+            << u"io error"_s << u"読めませんでした"_s << u"入出力エラーが起きました。"_s;
+    }
+    void loadOfChangedNameRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        Fixture f(2);
+        fillOpenMap(f.s.doc);
+        f.put(u"sub/x.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
+        const QString path = f.path(u"sub/x.map"_s);
+        MapDocument before = f.s.doc;
+        FileDialogModel form(f.s);
+        form.Dir1_Change(f.path(u"sub"_s));
+        QCOMPARE(form.File1List, QStringList{u"x.map"_s});
+
+        QVERIFY(QFile::remove(path));
+        if (kind == u"fifo"_s)
+            QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+        else if (kind == u"device"_s)
+            QVERIFY(QFile::link(u"/dev/null"_s, path));
+        else if (kind == u"folder"_s)
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == u"file in path"_s)
+            QVERIFY(QDir().rmdir(f.path(u"sub"_s)) && writeBytes(f.path(u"sub"_s), "a file"));
+        else
+            QVERIFY(QFile::link(u"/proc/self/mem"_s, path)); // reading its first page fails
+
+        // Should an open wait on the FIFO, a writer comes and goes, so the test fails, not hangs.
+        std::atomic<bool> done = false;
+        std::thread writer([&] {
+            while (!done && kind == u"fifo"_s) {
+                const int fd = ::open(qPrintable(path), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+                ::usleep(10000);
+            }
+        });
+        form.Text1 = u"x"_s;
+        form.Command1_Click();
+        done = true;
+        writer.join();
+
+        QVERIFY(!form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        const AskedMessage &m = f.dialogs.messages[0];
+        QCOMPARE(m.prompt, u"マップファイル[%1]を%2。\r%3"_s.arg(path, failure, reason));
+        QCOMPARE(m.title, u"ファイルの読み込み"_s);
+        QVERIFY(sameMapState(f.s.doc, before));
+    }
+
+    // A file rewritten while it is read is read again; when it changes again it is refused.
+    void fileChangedWhileRead_data()
+    {
+        QTest::addColumn<int>("rewrites");
+        QTest::newRow("changed once: the new file loads") << 1;
+        QTest::newRow("changed at every reading: refused") << 1000;
+    }
+    void fileChangedWhileRead()
+    {
+        QFETCH(int, rewrites);
+        Fixture f(2);
+        fillOpenMap(f.s.doc);
+        const QByteArray first = fileBytes(dataPath(u"small_ok.map"_s));
+        const QByteArray second = fileBytes(dataPath(u"japanese.map"_s));
+        QVERIFY(first.size() != second.size()); // a change seen even at a coarse clock
+        f.put(u"x.map"_s, first);
+        MapDocument before = f.s.doc;
+        int readings = 0;
+        mapFileReadHook = [&] {
+            if (readings < rewrites)
+                QVERIFY(writeBytes(f.path(u"x.map"_s), readings % 2 ? first : second));
+            ++readings;
+        };
+        const auto reset = qScopeGuard([] { mapFileReadHook = nullptr; });
+        FileDialogModel form(f.s);
+        form.Text1 = u"x"_s;
+        form.Command1_Click();
+        QCOMPARE(readings, 2);
+        if (rewrites == 1) {
+            QVERIFY(form.closed());
+            QVERIFY(f.dialogs.messages.empty());
+            QCOMPARE(mapFileBytes(f.s.doc), second);
+            return;
+        }
+        QVERIFY(!form.closed());
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.messages[0].prompt,
+                 u"マップファイル[%1]を読めませんでした。\r"
+                 u"読んでいる間にファイルが書き換えられました。"_s.arg(f.path(u"x.map"_s)));
         QVERIFY(sameMapState(f.s.doc, before));
     }
 

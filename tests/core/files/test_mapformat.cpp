@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <cstring>
+
 using namespace tavro;
 using namespace tavro::test;
 using namespace Qt::StringLiterals;
@@ -20,6 +22,26 @@ QByteArray withNoteBytes(const QByteArray &note)
     bytes.replace("\"note\"", "\"" + note + "\"");
     return bytes;
 }
+
+// A device that reports no size yet yields length spaces, as the files of /proc do.
+class SizelessDevice : public QIODevice
+{
+public:
+    explicit SizelessDevice(qint64 length) : m_length(length) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return 0; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = std::min(max, m_length - pos());
+        std::memset(data, ' ', size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 m_length;
+};
 
 QByteArray roundTrip(const QByteArray &bytes, MapDocument &into)
 {
@@ -459,6 +481,13 @@ private slots:
         QCOMPARE(st.result, MapReadResult::Invalid);
         QVERIFY2(st.problem.contains(u"64MB"_s), qPrintable(st.problem));
         QCOMPARE(d.MapX, 20);
+    }
+
+    // The bound holds whatever size the device reports.
+    void readBoundedWhateverTheSize()
+    {
+        SizelessDevice device(MapFileLimit + 100000);
+        QCOMPARE(readMapBytes(&device).size(), MapFileLimit + 1);
     }
 
     // Values that the renderers guard are kept as read.
