@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -59,8 +60,16 @@ Form4::Form4(FileDialogModel &form, QWidget *parent)
         m_form.Dir1_Change(item->data(Qt::UserRole).toString());
         sync();
     });
-    connect(m_file1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_form.File1_Click(m_file1->row(item));
+    // The list's click follows its selection, so the keys choose an entry as the mouse does. The
+    // current row alone (tabbing into the list moves it) chooses nothing, and a click on the entry
+    // already selected changes nothing: a double click on it acts on the name box as it stands.
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_refilling)
+            return;
+        const QList<QListWidgetItem *> chosen = m_file1->selectedItems();
+        if (chosen.size() != 1)
+            return;
+        m_form.File1_Click(m_file1->row(chosen.front()));
         sync();
     });
     connect(m_file1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) {
@@ -128,6 +137,8 @@ void Form4::sync()
 
     if (m_shownFiles != m_form.File1List) {
         m_shownFiles = m_form.File1List;
+        // Emptying and refilling the list drops its selection; that is no click.
+        const QScopedValueRollback refilling(m_refilling, true);
         m_file1->clear();
         m_file1->addItems(m_shownFiles);
     }

@@ -42,6 +42,7 @@ private:
     QStringList m_shownDirs;
     QStringList m_shownFiles;
     QStringList m_shownDrives;
+    bool m_refilling = false; // sync() is refilling the file list
 };
 
 } // namespace tavro
