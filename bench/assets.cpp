@@ -2,9 +2,9 @@
 // title picture that start-up composes from the sheet.
 
 #include "render/assets.h"
-#include "session/mainwindowstate.h"
 #include "render/pictures.h"
 #include "render/tilesheet.h"
+#include "session/mainwindowstate.h"
 
 #include <QGuiApplication>
 

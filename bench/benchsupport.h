@@ -36,4 +36,7 @@ inline int runBenchmarks(int argc, char **argv)
 } // namespace tavro::bench
 
 #define TAVRO_BENCH_MAIN()                                                                         \
-    int main(int argc, char **argv) { return tavro::bench::runBenchmarks(argc, argv); }
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        return tavro::bench::runBenchmarks(argc, argv);                                            \
+    }

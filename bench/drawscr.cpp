@@ -1,9 +1,9 @@
 // Time of one full repaint of the screen view: a worst-case view (every edge a key door, every
 // cell filled, tiled, dark and with a two-character full-width text) and an empty one.
 
+#include "render/drawscr.h"
 #include "benchsupport.h"
 #include "mainwindow/startup.h"
-#include "render/drawscr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,12 +55,24 @@ void runDrawScr(benchmark::State &state, bool full)
     }
 }
 
-void BM_DrawScrWorstCase(benchmark::State &state) { runDrawScr(state, true); }
-void BM_DrawScrEmpty(benchmark::State &state) { runDrawScr(state, false); }
+void BM_DrawScrWorstCase(benchmark::State &state)
+{
+    runDrawScr(state, true);
+}
+void BM_DrawScrEmpty(benchmark::State &state)
+{
+    runDrawScr(state, false);
+}
 
 } // namespace
 
-BENCHMARK(BM_DrawScrWorstCase)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawScrEmpty)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawScrWorstCase)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawScrEmpty)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 TAVRO_BENCH_MAIN()

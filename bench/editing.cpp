@@ -2,10 +2,10 @@
 // between two cells, so each event repaints for the hover change and again after the write.
 
 #include "benchsupport.h"
-#include "mainwindow/startup.h"
 #include "editing/tools.h"
-#include "session/session.h"
+#include "mainwindow/startup.h"
 #include "render/tilesheet.h"
+#include "session/session.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // completion box; the cave includes its repaint after every corridor step.
 
 #include "benchsupport.h"
-#include "mainwindow/startup.h"
 #include "generate/dungeoncolordialogmodel.h"
 #include "generate/generators.h"
+#include "mainwindow/startup.h"
 #include "session/session.h"
 
 #include <benchmark/benchmark.h>
@@ -17,13 +17,10 @@ namespace {
 class YesDialogs : public tavro::bench::AnsweringDialogs
 {
 public:
-    void showDungeonColorDialog(DungeonColorDialogModel &model) override
-    {
-        model.Command1_Click();
-    }
+    void showDungeonColorDialog(DungeonColorDialogModel &model) override { model.Command1_Click(); }
 };
 
-template<void (*Command)(Session &)>
+template <void (*Command)(Session &)>
 void runGenerator(benchmark::State &state)
 {
     YesDialogs dialogs;

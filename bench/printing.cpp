@@ -67,26 +67,56 @@ void pageDocument(benchmark::State &state, bool colour)
     const QRectF target(10, 10, picture.width() * 25.4 / 96, picture.height() * 25.4 / 96);
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = tavro::pageDocument(QPageSize(QPageSize::A4), picture, target,
-                                                   colour);
+        const QByteArray pdf =
+            tavro::pageDocument(QPageSize(QPageSize::A4), picture, target, colour);
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }
     state.counters["bytes"] = double(bytes);
 }
 
-void BM_PrintJob_20px_Turned(benchmark::State &state) { printJob(state, 0, 2); }
-void BM_PrintJob_1cm_Turned(benchmark::State &state) { printJob(state, 1, 2); }
-void BM_PrintJob_1cm(benchmark::State &state) { printJob(state, 1, 0); }
-void BM_PageDocument_1cm_Colour(benchmark::State &state) { pageDocument(state, true); }
-void BM_PageDocument_1cm_Mono(benchmark::State &state) { pageDocument(state, false); }
+void BM_PrintJob_20px_Turned(benchmark::State &state)
+{
+    printJob(state, 0, 2);
+}
+void BM_PrintJob_1cm_Turned(benchmark::State &state)
+{
+    printJob(state, 1, 2);
+}
+void BM_PrintJob_1cm(benchmark::State &state)
+{
+    printJob(state, 1, 0);
+}
+void BM_PageDocument_1cm_Colour(benchmark::State &state)
+{
+    pageDocument(state, true);
+}
+void BM_PageDocument_1cm_Mono(benchmark::State &state)
+{
+    pageDocument(state, false);
+}
 
 } // namespace
 
-BENCHMARK(BM_PrintJob_20px_Turned)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PrintJob_1cm_Turned)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PrintJob_1cm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PageDocument_1cm_Colour)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PageDocument_1cm_Mono)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintJob_20px_Turned)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintJob_1cm_Turned)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintJob_1cm)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PageDocument_1cm_Colour)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PageDocument_1cm_Mono)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 TAVRO_BENCH_MAIN()

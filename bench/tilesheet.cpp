@@ -1,8 +1,8 @@
 // RecolorTiles (start-up, colour dialog, load) and the whole picture loading of start-up.
 
 #include "render/tilesheet.h"
-#include "mainwindow/startup.h"
 #include "document/mapdocument.h"
+#include "mainwindow/startup.h"
 #include "session/mainwindowstate.h"
 
 #include <QGuiApplication>

@@ -4,12 +4,12 @@
 
 #include "document/mapdocument.h"
 #include "mainwindow/startup.h"
-#include "session/mainwindowstate.h"
 #include "render/drawscr.h"
-#include "render/pictures.h"
 #include "render/lineart.h"
+#include "render/pictures.h"
 #include "render/samplemap.h"
 #include "render/tilesheet.h"
+#include "session/mainwindowstate.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -245,23 +245,33 @@ private slots:
     }
 
     // The middle button writes nothing with any tool, yet the view is repainted.
+    void middleButton_data()
+    {
+        QTest::addColumn<int>("tool");
+        const char *const names[ToolCopy - ToolWall + 1] = {
+            "wall",           "special wall", "one-way wall", "one-way open",       "door",
+            "one-sided door", "hidden door",  "image",        "darkness",           "text",
+            "fill",           "erase",        "line",         "one-sided key door", "key door",
+            "note",           "copy"};
+        for (int tool = ToolWall; tool <= ToolCopy; ++tool)
+            QTest::newRow(names[tool - ToolWall]) << tool;
+    }
     void middleButton()
     {
-        for (int tool = ToolWall; tool <= ToolCopy; ++tool) {
-            EditFixture f;
-            f.tool(tool);
-            f.d.Notes(5, 5) = QStringLiteral("n");
-            const qint64 n = f.s.drawCount;
-            f.down(5, 5, 10, 12, 4);
-            QCOMPARE(f.s.drawCount, n + 1);
-            f.move(5, 5, 10, 13, 4);
-            f.up(4);
-            QVERIFY(mapIsBlank(f.d));
-            QCOMPARE(f.d.Notes(5, 5), QStringLiteral("n"));
-            QCOMPARE(f.d.ToolMode, tool);
-            QCOMPARE(f.dialogs.shownForms.size(), std::size_t(0));
-            QCOMPARE(f.dialogs.inputPrompts.size(), 0);
-        }
+        QFETCH(int, tool);
+        EditFixture f;
+        f.tool(tool);
+        f.d.Notes(5, 5) = QStringLiteral("n");
+        const qint64 n = f.s.drawCount;
+        f.down(5, 5, 10, 12, 4);
+        QCOMPARE(f.s.drawCount, n + 1);
+        f.move(5, 5, 10, 13, 4);
+        f.up(4);
+        QVERIFY(mapIsBlank(f.d));
+        QCOMPARE(f.d.Notes(5, 5), QStringLiteral("n"));
+        QCOMPARE(f.d.ToolMode, tool);
+        QCOMPARE(f.dialogs.shownForms.size(), std::size_t(0));
+        QCOMPARE(f.dialogs.inputPrompts.size(), 0);
     }
 
     void stripPerTool_data()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the map-reader fuzz target with clang and its sanitizers in a build folder of its own
 # and runs it for 60 seconds on the map fixtures. Skipped without clang (except under CI).
+# TAVRO_JOBS, when set, bounds the parallel jobs of that build (4 otherwise).
 set -euo pipefail
 
 : "${TAVRO_BUILD_DIR:?}" "${TAVRO_SOURCE_DIR:?}"
@@ -11,7 +12,7 @@ seeds="$TAVRO_SOURCE_DIR/tests/core/files"
 
 cmake -S "$TAVRO_SOURCE_DIR" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRO_FUZZ=ON -DTAVRO_BENCH=OFF >/dev/null
-cmake --build "$out" --target fuzz_mapread -j4
+cmake --build "$out" --target fuzz_mapread --parallel "${TAVRO_JOBS:-4}"
 
 corpus="$out/corpus"
 mkdir -p "$corpus" "$out/artifacts"

@@ -6,11 +6,10 @@
 #include "session/view.h"
 
 #include "filetestutil.h"
-#include "scripteddialogs.h"
+#include "sessionfixtures.h"
 #include "testmain.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -20,18 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fixture
+struct Fixture : TempFolderSession
 {
-    QTemporaryDir tmp;
-    ScriptedDialogs dialogs;
-    Session s{dialogs};
-
-    Fixture()
-    {
-        s.programFolder = tmp.path();
-        startDocument(s.doc);
-    }
-    QString path(const QString &name) const { return tmp.path() + u'/' + name; }
     // The next file dialog gets this name typed and its action button pressed.
     void typeIntoDialog(int mode, const QString &name)
     {

@@ -1,14 +1,12 @@
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
-#include "mainwindow/startup.h"
 
 #include "filetestutil.h"
-#include "scripteddialogs.h"
+#include "sessionfixtures.h"
 #include "testmain.h"
 
 #include <QDir>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 
 #include <atomic>
 #include <thread>
@@ -23,23 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fixture
+struct Fixture : TempFolderSession
 {
-    QTemporaryDir tmp;
-    ScriptedDialogs dialogs;
-    Session s{dialogs};
-
     explicit Fixture(int mode)
     {
-        s.programFolder = tmp.path();
-        startDocument(s.doc);
-        s.doc.MapX = 20;
-        s.doc.MapY = 20;
-        s.doc.ClearMap(0, 0);
-        s.doc.MapExists = true;
+        openMap(s, 20, 20);
         s.doc.FileMode = mode;
     }
-    QString path(const QString &name) const { return tmp.path() + u'/' + name; }
     void put(const QString &name, const QByteArray &bytes = "old")
     {
         QDir().mkpath(QFileInfo(path(name)).path());

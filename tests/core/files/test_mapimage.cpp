@@ -4,13 +4,12 @@
 #include "render/figures.h"
 
 #include "filetestutil.h"
-#include "scripteddialogs.h"
+#include "sessionfixtures.h"
 #include "testmain.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 using namespace tavro;
@@ -65,25 +64,15 @@ QByteArray cp932(const QString &s)
     return enc.encode(s);
 }
 
-struct ExportFixture
+struct ExportFixture : TempFolderSession
 {
-    QTemporaryDir tmp;
-    ScriptedDialogs dialogs;
-    Session s{dialogs};
-
     ExportFixture()
     {
-        s.programFolder = tmp.path();
-        startDocument(s.doc);
-        s.doc.MapX = 20;
-        s.doc.MapY = 20;
-        s.doc.ClearMap(0, 0);
-        s.doc.MapExists = true;
+        openMap(s, 20, 20);
         s.doc.FileMode = 3;
         s.doc.MapFileName = u"/maps/open.map"_s;
         s.doc.Loaded = true;
     }
-    QString path(const QString &name) const { return tmp.path() + u'/' + name; }
     // Every file under the folder, hidden ones included, by its path from there.
     QStringList files() const
     {

@@ -246,4 +246,19 @@ inline const std::vector<QPoint> &testSizes()
     return sizes;
 }
 
+// The rows of a property test over testSizes(), named "WxH", with the columns mapX and mapY;
+// given seedsAt, also the column seeds: how many seeds the test runs at that size.
+inline void sizes_data(int (*seedsAt)(int mapX, int mapY) = nullptr)
+{
+    QTest::addColumn<int>("mapX");
+    QTest::addColumn<int>("mapY");
+    if (seedsAt)
+        QTest::addColumn<int>("seeds");
+    for (const QPoint &p : testSizes()) {
+        QTestData &row = QTest::addRow("%dx%d", p.x(), p.y()) << p.x() << p.y();
+        if (seedsAt)
+            row << seedsAt(p.x(), p.y());
+    }
+}
+
 } // namespace tavro::test

@@ -67,14 +67,6 @@ class TestBlockMaze : public QObject
 private slots:
     void cleanup() { tavro::test::checkDialogs(); }
 
-    void sizes_data()
-    {
-        QTest::addColumn<int>("mapX");
-        QTest::addColumn<int>("mapY");
-        for (const QPoint &p : testSizes())
-            QTest::addRow("%dx%d", p.x(), p.y()) << p.x() << p.y();
-    }
-
     // The walk carves every lattice cell and one wall cell fewer between them (a tree), and never
     // the outer columns and rows; the openings carve only wall cells between lattice cells or
     // notches on the right and bottom.

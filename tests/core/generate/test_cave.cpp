@@ -58,14 +58,6 @@ class TestCave : public QObject
 private slots:
     void cleanup() { tavro::test::checkDialogs(); }
 
-    void sizes_data()
-    {
-        QTest::addColumn<int>("mapX");
-        QTest::addColumn<int>("mapY");
-        for (const QPoint &p : testSizes())
-            QTest::addRow("%dx%d", p.x(), p.y()) << p.x() << p.y();
-    }
-
     void layout_data() { sizes_data(); }
     void layout()
     {

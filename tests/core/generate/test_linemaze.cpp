@@ -14,20 +14,13 @@ class TestLineMaze : public QObject
 private slots:
     void cleanup() { tavro::test::checkDialogs(); }
 
-    void sizes_data()
-    {
-        QTest::addColumn<int>("mapX");
-        QTest::addColumn<int>("mapY");
-        QTest::addColumn<int>("seeds");
-        for (const QPoint &p : testSizes())
-            QTest::addRow("%dx%d", p.x(), p.y())
-                << p.x() << p.y() << (p.x() * p.y() > 5000 ? 30 : 150);
-    }
-
     // Before the openings the walk is a spanning tree: MapX * MapY - 1 open walls, every cell
     // reachable, the start a leaf, the border closed. The openings are the stated number of
     // draws, leave the right and bottom borders closed and add no fill.
-    void walkIsASpanningTree_data() { sizes_data(); }
+    void walkIsASpanningTree_data()
+    {
+        sizes_data([](int mapX, int mapY) { return mapX * mapY > 5000 ? 30 : 150; });
+    }
     void walkIsASpanningTree()
     {
         QFETCH(int, mapX);

@@ -3,7 +3,8 @@
 // icons, the tool-button pictures, the title picture and the window icon. Start-up may be made
 // faster; what it draws may not change.
 //
-// TAVRO_WRITE_GOLDEN=1 writes the goldens anew (into this folder) instead of comparing.
+// TAVRO_WRITE_GOLDEN=1 writes the goldens anew (into this folder) instead of comparing; on CI
+// (CI=true) it fails instead, so that a CI run never rewrites the goldens and passes.
 
 #include "mainwindow/startup.h"
 #include "render/pictures.h"
@@ -33,8 +34,9 @@ QString compareWithGolden(const QImage &img, const QString &name)
     const QString path = test::dataPath(name);
     const QImage shown = img.convertToFormat(QImage::Format_RGB32);
     if (writingGoldens()) {
-        shown.save(path);
-        return QString();
+        if (qgetenv("CI") == "true")
+            return u"TAVRO_WRITE_GOLDEN is set on CI, where the goldens are only compared"_s;
+        return shown.save(path) ? QString() : u"cannot write the golden "_s + path;
     }
     const QImage golden = QImage(path).convertToFormat(QImage::Format_RGB32);
     if (golden.isNull())

@@ -1,9 +1,8 @@
-#include "mainwindow/startup.h"
 #include "printing/printdialogmodel.h"
 #include "printing/printjob.h"
 
 #include "fakeprinter.h"
-#include "scripteddialogs.h"
+#include "sessionfixtures.h"
 #include "testmain.h"
 
 #include "session/session.h"
@@ -11,18 +10,6 @@
 using namespace tavro;
 using namespace tavro::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void openMap(Session &s, int w, int h)
-{
-    startDocument(s.doc);
-    s.doc.MapX = w;
-    s.doc.MapY = h;
-    s.doc.MapExists = true;
-}
-
-} // namespace
 
 class TestPrintDialogModel : public QObject
 {

@@ -1,9 +1,8 @@
-#include "mainwindow/startup.h"
 #include "printing/printdialogmodel.h"
 #include "printing/printjob.h"
 
 #include "fakeprinter.h"
-#include "scripteddialogs.h"
+#include "sessionfixtures.h"
 #include "testmain.h"
 
 #include "session/session.h"
@@ -26,10 +25,7 @@ struct Fixture
 
     Fixture(int w, int h)
     {
-        startDocument(s.doc);
-        s.doc.MapX = w;
-        s.doc.MapY = h;
-        s.doc.MapExists = true;
+        openMap(s, w, h);
         f.Form5_Load();
     }
     void range(const QString &sx, const QString &sy, const QString &ex, const QString &ey)
@@ -370,10 +366,7 @@ private slots:
     {
         ScriptedDialogs d;
         Session s(d);
-        startDocument(s.doc);
-        s.doc.MapX = 20;
-        s.doc.MapY = 20;
-        s.doc.MapExists = true;
+        openMap(s, 20, 20);
         FakePrinter printer;
         d.onForm<PrintDialogModel>([&](PrintDialogModel &f) {
             f.Check2 = true;

@@ -1,8 +1,7 @@
-#include "mainwindow/startup.h"
 #include "printing/printdialog.h"
 #include "printing/printdialogmodel.h"
 
-#include "scripteddialogs.h"
+#include "sessionfixtures.h"
 #include "testmain.h"
 
 #include "session/session.h"
@@ -27,10 +26,7 @@ private slots:
     {
         ScriptedDialogs d;
         Session s(d);
-        startDocument(s.doc);
-        s.doc.MapX = 40;
-        s.doc.MapY = 30;
-        s.doc.MapExists = true;
+        openMap(s, 40, 30);
         PrintDialogModel f(s);
         f.Form5_Load();
         Form5 w(f, nullptr);
