@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ConnectTimeoutMs = 10000;
-
 // What the print system said of the last request, in Japanese for the common cases.
 QString lastCupsReason()
 {
@@ -47,19 +45,21 @@ bool accepted(ipp_status_t status)
 
 } // namespace
 
+// The destination is a queue of the default print server (the local scheduler, or the server
+// that CUPS_SERVER or the client configuration names, by name or by address), so every request
+// goes over the library's connection to that server. A connection of our own would make libcups
+// guess from its host name whether it reached the scheduler or the printer itself, and a
+// server given by address is then taken for the printer and asked about the queue's device.
 struct QtPrinter::Destination
 {
     cups_dest_t *dest = nullptr;
-    http_t *http = nullptr;
+    http_t *const http = CUPS_HTTP_DEFAULT;
     cups_dinfo_t *info = nullptr;
-    char resource[1024] = {};
 
     ~Destination()
     {
         if (info)
             cupsFreeDestInfo(info);
-        if (http)
-            httpClose(http);
         if (dest)
             cupsFreeDests(1, dest);
     }
@@ -73,10 +73,7 @@ QtPrinter::QtPrinter()
         return;
     m_dest = std::make_unique<Destination>();
     m_dest->dest = dest;
-    m_dest->http = cupsConnectDest(dest, CUPS_DEST_FLAGS_NONE, ConnectTimeoutMs, nullptr,
-                                   m_dest->resource, sizeof m_dest->resource, nullptr, nullptr);
-    if (m_dest->http)
-        m_dest->info = cupsCopyDestInfo(m_dest->http, dest);
+    m_dest->info = cupsCopyDestInfo(m_dest->http, dest);
 }
 
 QtPrinter::~QtPrinter()
@@ -86,7 +83,7 @@ QtPrinter::~QtPrinter()
 
 bool QtPrinter::available() const
 {
-    return m_dest && m_dest->http && m_dest->info;
+    return m_dest && m_dest->info;
 }
 
 bool QtPrinter::setPaperSize(int code)
@@ -242,7 +239,7 @@ bool QtPrinter::submit(const QByteArray &document)
                  cupsUser());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "job-state");
-    ipp_t *response = cupsDoRequest(http, request, m_dest->resource);
+    ipp_t *response = cupsDoRequest(http, request, "/");
     ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
     const int jobState = state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
     ippDelete(response);
