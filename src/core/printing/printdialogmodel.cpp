@@ -1,14 +1,15 @@
 #include "printing/printdialogmodel.h"
 
+#include "printing/memorybudget.h"
 #include "printing/printer.h"
 #include "session/session.h"
 
-#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace tavro {
 
@@ -66,23 +67,6 @@ int chosen(const ComboBoxState &c)
 }
 
 } // namespace
-
-qint64 systemAvailableMemory()
-{
-    QFile file(u"/proc/meminfo"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (!line.startsWith("MemAvailable:"))
-            continue;
-        const QList<QByteArray> words = line.simplified().split(' ');
-        bool ok = false;
-        const qint64 kB = words.size() >= 2 ? words.at(1).toLongLong(&ok) : 0;
-        return ok ? kB * 1024 : -1;
-    }
-    return -1;
-}
 
 PrintDialogModel::PrintDialogModel(Session &s) : AvailableMemory(systemAvailableMemory), m_s(s) { }
 
@@ -300,31 +284,49 @@ void PrintDialogModel::Command1_Click(Printer &printer)
         return;
     }
 
-    if (!preparePicture())
-        return;
+    // The canvas is sized to what the process may take, but the page document's own copies can
+    // still find the memory gone (another program took it meanwhile): such a job ends with a
+    // message like any refusal, and the dialog stays.
+    bool started = false;
+    try {
+        if (!preparePicture())
+            return;
 
-    int zoom = 100;
-    if (Check1) {
-        const QSizeF area = printer.printableSizeMM();
-        zoom = fitZoom(area.width(), area.height());
-    }
-    const auto failed = [&]() {
-        const QString why = printer.errorString();
-        message(why.isEmpty() ? u"印刷できませんでした。"_s
-                              : u"印刷できませんでした。\r%1"_s.arg(why));
-    };
-    if (!printer.beginDocument()) {
-        failed();
-        return;
-    }
-    if (!printer.printImage(m_handOver, 10.0, 10.0, pixelMM(TwipsPerPixelX),
-                            pixelMM(TwipsPerPixelY), zoom)) {
-        printer.abortDocument();
-        failed();
-        return;
-    }
-    if (!printer.endDocument()) {
-        failed();
+        int zoom = 100;
+        if (Check1) {
+            const QSizeF area = printer.printableSizeMM();
+            zoom = fitZoom(area.width(), area.height());
+        }
+        const auto failed = [&]() {
+            const QString why = printer.errorString();
+            message(why.isEmpty() ? u"印刷できませんでした。"_s
+                                  : u"印刷できませんでした。\r%1"_s.arg(why));
+        };
+        if (!printer.beginDocument()) {
+            failed();
+            return;
+        }
+        started = true;
+        if (!printer.printImage(m_handOver, 10.0, 10.0, pixelMM(TwipsPerPixelX),
+                                pixelMM(TwipsPerPixelY), zoom)) {
+            printer.abortDocument();
+            failed();
+            return;
+        }
+        started = false;
+        if (!printer.endDocument()) {
+            failed();
+            return;
+        }
+    } catch (const std::bad_alloc &) {
+        if (started)
+            printer.abortDocument();
+        m_handOver = QImage();
+        Picture1.setSize(1, 1);
+        Picture2.setSize(1, 1);
+        message(u"メモリが足りないため印刷できませんでした（%1 × %2 ピクセル）。範囲を狭くするか、"
+                u"拡大印刷の大きさを小さくしてください。"_s.arg(m_layout.canvasWidth())
+                    .arg(m_layout.canvasHeight()));
         return;
     }
     close();

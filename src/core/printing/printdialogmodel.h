@@ -32,9 +32,6 @@ struct RangeBoxState
     bool Enabled = false;
 };
 
-// The memory the system can give without swapping (MemAvailable), in bytes; -1 when unknown.
-qint64 systemAvailableMemory();
-
 class PrintDialogModel : public DialogModel
 {
 public:
@@ -100,8 +97,8 @@ public:
     // The fit zoom for a picture of the hand-over's size on a printable area (mm).
     int fitZoom(double printableWidthMM, double printableHeightMM) const;
 
-    // The memory the job may take, in bytes; below 0 when the system does not say. The system's
-    // figure unless set otherwise.
+    // The memory the job may take, in bytes; below 0 when the system does not say. The
+    // system's budget (systemAvailableMemory) unless set otherwise.
     std::function<qint64()> AvailableMemory;
     // The bytes a job needs for a canvas of width x height pixels: the canvas, its turned copy
     // when turned, and the page document that carries the picture to the printer.

@@ -1,4 +1,5 @@
 #include "mainwindow/startup.h"
+#include "printing/memorybudget.h"
 #include "printing/printdialogmodel.h"
 #include "printing/printjob.h"
 
