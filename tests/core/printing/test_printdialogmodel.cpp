@@ -1,6 +1,6 @@
 #include "mainwindow/startup.h"
+#include "printing/printcommands.h"
 #include "printing/printdialogmodel.h"
-#include "printing/printjob.h"
 
 #include "fakeprinter.h"
 #include "scripteddialogs.h"
