@@ -1,4 +1,4 @@
-#include "printing/qtprinter.h"
+#include "printing/cupsprinter.h"
 
 #include "printing/pagedocument.h"
 
@@ -50,7 +50,7 @@ bool accepted(ipp_status_t status)
 // goes over the library's connection to that server. A connection of our own would make libcups
 // guess from its host name whether it reached the scheduler or the printer itself, and a
 // server given by address is then taken for the printer and asked about the queue's device.
-struct QtPrinter::Destination
+struct CupsPrinter::Destination
 {
     cups_dest_t *dest = nullptr;
     http_t *const http = CUPS_HTTP_DEFAULT;
@@ -66,7 +66,7 @@ struct QtPrinter::Destination
     QString name() const { return QString::fromUtf8(dest->name); }
 };
 
-QtPrinter::QtPrinter()
+CupsPrinter::CupsPrinter()
 {
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest)
@@ -76,17 +76,17 @@ QtPrinter::QtPrinter()
     m_dest->info = cupsCopyDestInfo(m_dest->http, dest);
 }
 
-QtPrinter::~QtPrinter()
+CupsPrinter::~CupsPrinter()
 {
     abortDocument();
 }
 
-bool QtPrinter::available() const
+bool CupsPrinter::available() const
 {
     return m_dest && m_dest->info;
 }
 
-bool QtPrinter::setPaperSize(int code)
+bool CupsPrinter::setPaperSize(int code)
 {
     QPageSize::PageSizeId id;
     const char *media;
@@ -121,7 +121,7 @@ bool QtPrinter::setPaperSize(int code)
     return true;
 }
 
-int QtPrinter::ippQualityFor(int qualityCode)
+int CupsPrinter::ippQualityFor(int qualityCode)
 {
     switch (qualityCode) {
     case -1: return IPP_QUALITY_DRAFT;
@@ -132,7 +132,7 @@ int QtPrinter::ippQualityFor(int qualityCode)
     }
 }
 
-bool QtPrinter::setPrintQuality(int code)
+bool CupsPrinter::setPrintQuality(int code)
 {
     const int quality = ippQualityFor(code);
     if (quality == 0)
@@ -141,7 +141,7 @@ bool QtPrinter::setPrintQuality(int code)
     return true;
 }
 
-bool QtPrinter::setColorMode(int code)
+bool CupsPrinter::setColorMode(int code)
 {
     if (code != 1 && code != 2)
         return false;
@@ -149,12 +149,12 @@ bool QtPrinter::setColorMode(int code)
     return true;
 }
 
-QSizeF QtPrinter::printableSizeMM() const
+QSizeF CupsPrinter::printableSizeMM() const
 {
     return m_printable.size();
 }
 
-bool QtPrinter::beginDocument()
+bool CupsPrinter::beginDocument()
 {
     m_error.clear();
     m_document.clear();
@@ -162,8 +162,8 @@ bool QtPrinter::beginDocument()
     return true;
 }
 
-bool QtPrinter::printImage(const QImage &picture, double xMM, double yMM, double pixelWidthMM,
-                           double pixelHeightMM, int zoomPercent)
+bool CupsPrinter::printImage(const QImage &picture, double xMM, double yMM, double pixelWidthMM,
+                             double pixelHeightMM, int zoomPercent)
 {
     if (!m_started)
         return false;
@@ -179,7 +179,7 @@ bool QtPrinter::printImage(const QImage &picture, double xMM, double yMM, double
     return true;
 }
 
-bool QtPrinter::endDocument()
+bool CupsPrinter::endDocument()
 {
     if (!m_started)
         return false;
@@ -192,7 +192,7 @@ bool QtPrinter::endDocument()
     return submit(document);
 }
 
-bool QtPrinter::submit(const QByteArray &document)
+bool CupsPrinter::submit(const QByteArray &document)
 {
     cups_dest_t *dest = m_dest->dest;
     http_t *http = m_dest->http;
@@ -249,7 +249,7 @@ bool QtPrinter::submit(const QByteArray &document)
     return true;
 }
 
-void QtPrinter::abortDocument()
+void CupsPrinter::abortDocument()
 {
     m_started = false;
     m_document.clear();
