@@ -5,8 +5,8 @@
 # document with the picture unchanged in it, and each page that arrives at the cups-pdf printer:
 # exactly one page, the paper asked for, and the picture at 10 mm from the printable area's corner
 # at its natural or fitted size. A queue that refuses jobs must give the print-failure message.
-# The same queue is also reached through the print server given by address (CUPS_SERVER), as an
-# office's client configuration names its server.
+# The same queue is also reached through the print server given by name and by address
+# (CUPS_SERVER), as an office's client configuration names its server.
 # Exits 77 when CUPS cannot be set up here, except on CI (CI=true), where that fails.
 set -u
 
@@ -245,14 +245,16 @@ for quality in 1 2; do
   rm -f "$pdf"
 done
 
-# The scheduler given by its address: the queue is found, and the job goes with its options.
-server=127.0.0.1:631
-CUPS_SERVER=$server lpstat -v "$queue" >/dev/null 2>&1 || skip "the scheduler does not answer at $server"
-via=$server print_page 1 --quality 2
-check_options normal color 182
-check_page 182 257
-check_picture
-rm -f "$pdf"
+# The scheduler given by its name and by its address: the queue is found, and the job goes with
+# its options.
+for server in localhost:631 127.0.0.1:631; do
+  CUPS_SERVER=$server lpstat -v "$queue" >/dev/null 2>&1 || skip "the scheduler does not answer at $server"
+  via=$server print_page 1 --quality 2
+  check_options normal color 182
+  check_page 182 257
+  check_picture
+  rm -f "$pdf"
+done
 
 # A queue that refuses jobs: the print-failure message, and no job.
 if LPDEST="$refusing" PRINTER="$refusing" "$prog" --print-test 0 >/dev/null 2>"$work/stderr"; then
