@@ -2,8 +2,10 @@
 
 // The print dialog's logic (its window is Form5): paper and turn, quality, colour mode, cell
 // size and ruler step in five combo boxes, fitting and the range in two check boxes, the range in
-// four text boxes kept within the map, and the print job that its OK button runs.
+// four text boxes kept within the map. Its OK button runs the print job (printing/printjob) on
+// these choices, which leaves the printed block and the canvases here.
 
+#include "printing/printjob.h"
 #include "printing/printrender.h"
 #include "render/surface.h"
 #include "session/dialogs.h"
@@ -32,9 +34,6 @@ struct RangeBoxState
     bool Enabled = false;
 };
 
-// The memory the system can give without swapping (MemAvailable), in bytes; -1 when unknown.
-qint64 systemAvailableMemory();
-
 class PrintDialogModel : public DialogModel
 {
 public:
@@ -54,7 +53,7 @@ public:
     double TwipsPerPixelX = 15.0;
     double TwipsPerPixelY = 15.0;
 
-    // The print canvas and the turned canvas.
+    // The print canvas and the turned canvas, as the last job left them.
     Surface Picture1;
     Surface Picture2;
 
@@ -94,25 +93,20 @@ public:
     // Cansel.
     void Command2_Click();
 
-    // The job from the cell size to the hand-over of the picture (no printer involved); false,
-    // after its message, when the range or the canvas is refused.
+    // The job on the dialog's choices from the cell size to the hand-over of the picture (no
+    // printer involved); false, after its message, when the range or the canvas is refused.
     bool preparePicture();
     // The fit zoom for a picture of the hand-over's size on a printable area (mm).
     int fitZoom(double printableWidthMM, double printableHeightMM) const;
 
-    // The memory the job may take, in bytes; below 0 when the system does not say. The system's
-    // figure unless set otherwise.
+    // The memory the job may take, in bytes; below 0 when the system does not say. The
+    // system's budget (systemAvailableMemory) unless set otherwise.
     std::function<qint64()> AvailableMemory;
-    // The bytes a job needs for a canvas of width x height pixels: the canvas, its turned copy
-    // when turned, and the page document that carries the picture to the printer.
-    static qint64 memoryNeeded(qint64 width, qint64 height, bool turned);
-    // Whether such a canvas fits in the memory available now.
-    bool canvasFits(qint64 width, qint64 height, bool turned) const;
 
 private:
     void fallBack(ComboBoxState &c);
-    void message(const QString &text);
-    double pixelMM(double twipsPerPixel) const { return twipsPerPixel * 25.4 / 1440.0; }
+    // The job on the choices as they stand, leaving its results in this dialog.
+    PrintJob job();
 
     Session &m_s;
     PrintLayout m_layout;

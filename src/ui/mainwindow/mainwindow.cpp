@@ -7,7 +7,7 @@
 #include "mainwindow/controls.h"
 #include "mainwindow/newmapdialogmodel.h"
 #include "mainwindow/startup.h"
-#include "printing/printjob.h"
+#include "printing/printcommands.h"
 #include "render/tilesheet.h"
 #include "session/qtcenter.h"
 #include "session/view.h"

@@ -1,7 +1,7 @@
 #include "printing/printdialog.h"
 
+#include "printing/cupsprinter.h"
 #include "printing/printdialogmodel.h"
-#include "printing/qtprinter.h"
 #include "render/surface.h"
 #include "session/qtcenter.h"
 
@@ -31,8 +31,9 @@ QRect tw(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-// The label on the line of the four range boxes. Its caption places each word by blanks in the
-// font it was made for; in any other font the words are put just left of their boxes instead.
+// The label on the line of the four range boxes. Its caption spaces the words apart with blanks,
+// whose widths differ from font to font; so each word is drawn just left of its box, and the
+// words stand by their boxes in any font.
 class RangeLabel : public QLabel
 {
 public:
@@ -184,7 +185,7 @@ void Form5::showEvent(QShowEvent *event)
 
 void Form5::Command1_Click()
 {
-    QtPrinter printer;
+    CupsPrinter printer;
     m_form.Command1_Click(printer);
     refresh();
     if (m_form.closed())

@@ -1,5 +1,5 @@
+#include "printing/printcommands.h"
 #include "printing/printdialogmodel.h"
-#include "printing/printjob.h"
 
 #include "fakeprinter.h"
 #include "sessionfixtures.h"

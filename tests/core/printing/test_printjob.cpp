@@ -1,3 +1,5 @@
+#include "printing/memorybudget.h"
+#include "printing/printcommands.h"
 #include "printing/printdialogmodel.h"
 #include "printing/printjob.h"
 
@@ -283,8 +285,8 @@ private slots:
         QTest::addColumn<qint64>("available");
         QTest::addColumn<bool>("fits");
         const qint64 side = 18540; // 100 x 100 cells at 5 cm
-        const qint64 straight = PrintDialogModel::memoryNeeded(side, side, false);
-        const qint64 turned = PrintDialogModel::memoryNeeded(side, side, true);
+        const qint64 straight = memoryNeeded(side, side, false);
+        const qint64 turned = memoryNeeded(side, side, true);
         QVERIFY(straight >= side * side * 12); // the canvas, the page's picture and its packing
         QVERIFY(turned >= straight + side * side * 4);
         QTest::newRow("plenty") << 2 << qint64(64) << true;
@@ -303,7 +305,7 @@ private slots:
         const qint64 bytes = available < 1024 ? available << 30 : available;
         Fixture t(100, 100);
         t.f.AvailableMemory = [bytes]() { return bytes; };
-        QCOMPARE(t.f.canvasFits(18540, 18540, paper >= 2), fits);
+        QCOMPARE(canvasFits(18540, 18540, paper >= 2, t.f.AvailableMemory()), fits);
         if (fits)
             return; // printing it for real takes gigabytes: the decision is what is tested
         t.f.chooseEntry(4, 4);
@@ -331,10 +333,10 @@ private slots:
         const qint64 available = systemAvailableMemory();
         QVERIFY(available > 0);
         Fixture t(100, 100);
-        QVERIFY(t.f.canvasFits(2040, 2040, true));
-        QVERIFY(t.f.canvasFits(2040, 2040, false));
+        QVERIFY(canvasFits(2040, 2040, true, t.f.AvailableMemory()));
+        QVERIFY(canvasFits(2040, 2040, false, t.f.AvailableMemory()));
         t.f.AvailableMemory = []() { return qint64(-1); }; // the system does not say
-        QVERIFY(t.f.canvasFits(18540, 18540, true));
+        QVERIFY(canvasFits(18540, 18540, true, t.f.AvailableMemory()));
     }
 
     void jobTheSystemRefusesKeepsTheDialog()

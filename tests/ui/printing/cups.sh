@@ -5,6 +5,8 @@
 # document with the picture unchanged in it, and each page that arrives at the cups-pdf printer:
 # exactly one page, the paper asked for, and the picture at 10 mm from the printable area's corner
 # at its natural or fitted size. A queue that refuses jobs must give the print-failure message.
+# The same queue is also reached through the print server given by name and by address
+# (CUPS_SERVER), as an office's client configuration names its server.
 # Exits 77 when CUPS cannot be set up here, except on CI (CI=true), where that fails.
 set -u
 
@@ -103,13 +105,14 @@ field() { echo "$info" | awk -v k="$1" -v n="${2:-1}" '{for (i = 1; i <= NF; i++
 
 # Runs one job on the test queue and waits until it has printed; sets $info to what the
 # program reported, $job to the job's number, $attrs to its attributes and $pdf to the page that
-# arrived.
+# arrived. With $via set, the program is given that print server in CUPS_SERVER.
 print_page() {
   local marker="$work/marker" i state
   touch "$marker"
   sleep 1
-  info=$(LPDEST="$queue" PRINTER="$queue" "$prog" --print-test "$@" --picture "$work/picture.png" \
-    2>"$work/stderr") || fail "print job $* failed: $(cat "$work/stderr")"
+  info=$(env ${via:+"CUPS_SERVER=$via"} LPDEST="$queue" PRINTER="$queue" "$prog" --print-test "$@" \
+    --picture "$work/picture.png" 2>"$work/stderr") ||
+    fail "print job $* ${via:+through $via }failed: $(cat "$work/stderr")"
   job=$(field job)
   [ -n "$job" ] && [ "$job" -gt 0 ] || fail "no job number in: $info"
   for i in $(seq 120); do
@@ -239,6 +242,17 @@ for quality in 1 2; do
   print_page 0 --quality "$quality" --mono
   check_options normal monochrome iso_a4_210x297mm
   check_page 210 297
+  rm -f "$pdf"
+done
+
+# The scheduler given by its name and by its address: the queue is found, and the job goes with
+# its options.
+for server in localhost:631 127.0.0.1:631; do
+  CUPS_SERVER=$server lpstat -v "$queue" >/dev/null 2>&1 || skip "the scheduler does not answer at $server"
+  via=$server print_page 1 --quality 2
+  check_options normal color 182
+  check_page 182 257
+  check_picture
   rm -f "$pdf"
 done
 

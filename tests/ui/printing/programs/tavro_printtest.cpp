@@ -15,8 +15,8 @@
 
 #include "mainwindow/startup.h"
 #include "nodialogs.h"
+#include "printing/cupsprinter.h"
 #include "printing/printdialogmodel.h"
-#include "printing/qtprinter.h"
 #include "session/qtcenter.h"
 #include "session/session.h"
 
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     if (!value("--quality").isEmpty())
         form.chooseEntry(2, value("--quality").toInt());
     form.Check1 = args.contains(QStringLiteral("--fit"));
-    QtPrinter printer;
+    CupsPrinter printer;
     form.Command1_Click(printer);
     if (!form.closed() || dialogs.messages > 0)
         return 2;

@@ -16,11 +16,11 @@
 
 namespace tavro {
 
-class QtPrinter : public Printer
+class CupsPrinter : public Printer
 {
 public:
-    QtPrinter();
-    ~QtPrinter() override;
+    CupsPrinter();
+    ~CupsPrinter() override;
 
     bool available() const override;
     bool setPaperSize(int code) override;

@@ -1,4 +1,4 @@
-#include "printing/qtprinter.h"
+#include "printing/cupsprinter.h"
 
 #include "printing/pagedocument.h"
 
@@ -12,8 +12,6 @@ namespace tavro {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int ConnectTimeoutMs = 10000;
 
 // What the print system said of the last request, in Japanese for the common cases.
 QString lastCupsReason()
@@ -47,49 +45,48 @@ bool accepted(ipp_status_t status)
 
 } // namespace
 
-struct QtPrinter::Destination
+// The destination is a queue of the default print server (the local scheduler, or the server
+// that CUPS_SERVER or the client configuration names, by name or by address), so every request
+// goes over the library's connection to that server. A connection of our own would make libcups
+// guess from its host name whether it reached the scheduler or the printer itself, and a
+// server given by address is then taken for the printer and asked about the queue's device.
+struct CupsPrinter::Destination
 {
     cups_dest_t *dest = nullptr;
-    http_t *http = nullptr;
+    http_t *const http = CUPS_HTTP_DEFAULT;
     cups_dinfo_t *info = nullptr;
-    char resource[1024] = {};
 
     ~Destination()
     {
         if (info)
             cupsFreeDestInfo(info);
-        if (http)
-            httpClose(http);
         if (dest)
             cupsFreeDests(1, dest);
     }
     QString name() const { return QString::fromUtf8(dest->name); }
 };
 
-QtPrinter::QtPrinter()
+CupsPrinter::CupsPrinter()
 {
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest)
         return;
     m_dest = std::make_unique<Destination>();
     m_dest->dest = dest;
-    m_dest->http = cupsConnectDest(dest, CUPS_DEST_FLAGS_NONE, ConnectTimeoutMs, nullptr,
-                                   m_dest->resource, sizeof m_dest->resource, nullptr, nullptr);
-    if (m_dest->http)
-        m_dest->info = cupsCopyDestInfo(m_dest->http, dest);
+    m_dest->info = cupsCopyDestInfo(m_dest->http, dest);
 }
 
-QtPrinter::~QtPrinter()
+CupsPrinter::~CupsPrinter()
 {
     abortDocument();
 }
 
-bool QtPrinter::available() const
+bool CupsPrinter::available() const
 {
-    return m_dest && m_dest->http && m_dest->info;
+    return m_dest && m_dest->info;
 }
 
-bool QtPrinter::setPaperSize(int code)
+bool CupsPrinter::setPaperSize(int code)
 {
     QPageSize::PageSizeId id;
     const char *media;
@@ -124,7 +121,7 @@ bool QtPrinter::setPaperSize(int code)
     return true;
 }
 
-int QtPrinter::ippQualityFor(int qualityCode)
+int CupsPrinter::ippQualityFor(int qualityCode)
 {
     switch (qualityCode) {
     case -1: return IPP_QUALITY_DRAFT;
@@ -135,7 +132,7 @@ int QtPrinter::ippQualityFor(int qualityCode)
     }
 }
 
-bool QtPrinter::setPrintQuality(int code)
+bool CupsPrinter::setPrintQuality(int code)
 {
     const int quality = ippQualityFor(code);
     if (quality == 0)
@@ -144,7 +141,7 @@ bool QtPrinter::setPrintQuality(int code)
     return true;
 }
 
-bool QtPrinter::setColorMode(int code)
+bool CupsPrinter::setColorMode(int code)
 {
     if (code != 1 && code != 2)
         return false;
@@ -152,12 +149,12 @@ bool QtPrinter::setColorMode(int code)
     return true;
 }
 
-QSizeF QtPrinter::printableSizeMM() const
+QSizeF CupsPrinter::printableSizeMM() const
 {
     return m_printable.size();
 }
 
-bool QtPrinter::beginDocument()
+bool CupsPrinter::beginDocument()
 {
     m_error.clear();
     m_document.clear();
@@ -165,8 +162,8 @@ bool QtPrinter::beginDocument()
     return true;
 }
 
-bool QtPrinter::printImage(const QImage &picture, double xMM, double yMM, double pixelWidthMM,
-                           double pixelHeightMM, int zoomPercent)
+bool CupsPrinter::printImage(const QImage &picture, double xMM, double yMM, double pixelWidthMM,
+                             double pixelHeightMM, int zoomPercent)
 {
     if (!m_started)
         return false;
@@ -182,7 +179,7 @@ bool QtPrinter::printImage(const QImage &picture, double xMM, double yMM, double
     return true;
 }
 
-bool QtPrinter::endDocument()
+bool CupsPrinter::endDocument()
 {
     if (!m_started)
         return false;
@@ -195,7 +192,7 @@ bool QtPrinter::endDocument()
     return submit(document);
 }
 
-bool QtPrinter::submit(const QByteArray &document)
+bool CupsPrinter::submit(const QByteArray &document)
 {
     cups_dest_t *dest = m_dest->dest;
     http_t *http = m_dest->http;
@@ -242,7 +239,7 @@ bool QtPrinter::submit(const QByteArray &document)
                  cupsUser());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "job-state");
-    ipp_t *response = cupsDoRequest(http, request, m_dest->resource);
+    ipp_t *response = cupsDoRequest(http, request, "/");
     ipp_attribute_t *state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
     const int jobState = state ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
     ippDelete(response);
@@ -252,7 +249,7 @@ bool QtPrinter::submit(const QByteArray &document)
     return true;
 }
 
-void QtPrinter::abortDocument()
+void CupsPrinter::abortDocument()
 {
     m_started = false;
     m_document.clear();
