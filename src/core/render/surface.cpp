@@ -3,9 +3,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,13 @@ constexpr double TwoPi = 2 * 3.14159265358979323846;
 constexpr int DotsPerMeter96 = 3780; // 96 dpi
 // More distinct texts than a map can show at once; the caches start afresh beyond it.
 constexpr qsizetype TextCacheLimit = 4096;
+// A text longer than this is drawn from its layout, only where it falls on the surface; a map's
+// own texts are a character or two, and a mask of this many characters is still small.
+constexpr qsizetype LongTextChars = 256;
+// The glyphs the long texts' layouts may hold together (12 bytes each) before they start afresh.
+constexpr qsizetype LongTextGlyphLimit = qsizetype(8) * 1024 * 1024;
+// The parts of one long text kept as masks: the screen's, and a few scroll positions.
+constexpr std::size_t LongTextWindows = 4;
 
 double normalizeAngle(double a)
 {
@@ -79,6 +89,12 @@ const std::vector<std::pair<int, int>> &circlePoints(int r)
     return it->second;
 }
 
+// How far from a text's glyphs a mask reaches on every side, so that no overhang is cut.
+int maskPad(const QFontMetrics &fm)
+{
+    return std::max(fm.height(), 8) + 4;
+}
+
 void preparePainter(QPainter &p, const QFont &font, QRgb color)
 {
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -88,6 +104,37 @@ void preparePainter(QPainter &p, const QFont &font, QRgb color)
 }
 
 } // namespace
+
+struct Surface::LongText
+{
+    // A glyph's position relative to the text's top-left on its baseline, in 1/64 pixel, as the
+    // layout of the whole text puts it (kerning and shaping included).
+    struct Glyph
+    {
+        quint32 index;
+        qint32 x64;
+        qint32 y64;
+    };
+    // Consecutive glyphs of one font, left to right.
+    struct Run
+    {
+        QRawFont font;
+        qsizetype first = 0;
+        qsizetype count = 0;
+    };
+    struct Window
+    {
+        int from, to;
+        std::shared_ptr<const TextMask> mask;
+    };
+    QString text;
+    std::vector<Glyph> glyphs;
+    std::vector<Run> runs;
+    double advance = 0;
+    // How far a glyph's pixels may lie from its position.
+    int reach = 0;
+    std::vector<Window> windows; // the latest first
+};
 
 void registerFontSubstitutes()
 {
@@ -342,6 +389,10 @@ double Surface::textWidth(const QString &text) const
 {
     if (m_measure)
         return m_measure(text).width();
+    if (text.size() > LongTextChars) {
+        if (const auto long_ = longText(text))
+            return long_->advance;
+    }
     auto it = m_textCache.widths.constFind(text);
     if (it != m_textCache.widths.constEnd())
         return *it;
@@ -370,7 +421,7 @@ std::shared_ptr<const Surface::TextMask> Surface::textMask(const QString &text) 
     // overhang is cut; without anti-aliasing every glyph pixel is fully on or off, so stamping
     // the mask in the fore colour gives exactly what a painter on the surface would.
     const QFontMetrics fm(m_font, &m_image);
-    const int pad = std::max(fm.height(), 8) + 4;
+    const int pad = maskPad(fm);
     QImage scratch(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad,
                    QImage::Format_RGB32);
     scratch.setDotsPerMeterX(DotsPerMeter96);
@@ -396,16 +447,143 @@ std::shared_ptr<const Surface::TextMask> Surface::textMask(const QString &text) 
     return mask;
 }
 
+std::shared_ptr<Surface::LongText> Surface::longText(const QString &text) const
+{
+    const QStringView view(text);
+    const size_t key = qHashMulti(0, text.size(), view.first(64), view.last(64));
+    for (auto it = m_textCache.longTexts.constFind(key);
+         it != m_textCache.longTexts.constEnd() && it.key() == key; ++it) {
+        // The cell's own string is the one seen before, without comparing it character by
+        // character.
+        const QString &known = (*it)->text;
+        if (known.size() == text.size() && (known.constData() == text.constData() || known == text))
+            return *it;
+    }
+    // The layout that a painter drawing the whole text makes: one line, left to right.
+    QTextLayout layout(text, m_font, &m_image);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid() || line.textStart() != 0 || line.textLength() != text.size())
+        return nullptr;
+
+    auto lt = std::make_shared<LongText>();
+    lt->text = text;
+    lt->advance = line.cursorToX(int(text.size()));
+    const qreal baseline = line.ascent();
+    int widest = QFontMetrics(m_font, &m_image).maxWidth();
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        lt->runs.push_back({run.rawFont(), qsizetype(lt->glyphs.size()), indexes.size()});
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            lt->glyphs.push_back({indexes[i], qint32(std::lround(positions[i].x() * 64)),
+                                  qint32(std::lround((positions[i].y() - baseline) * 64))});
+        widest = std::max(widest, int(std::ceil(run.rawFont().maxCharWidth())));
+    }
+    ensureMetrics();
+    lt->reach = 2 * (widest + int(std::ceil(m_textCache.height)));
+
+    const qsizetype glyphs = qsizetype(lt->glyphs.size());
+    if (m_textCache.longTextGlyphs + glyphs > LongTextGlyphLimit
+        || m_textCache.longTexts.size() >= TextCacheLimit) {
+        m_textCache.longTexts.clear();
+        m_textCache.longTextGlyphs = 0;
+    }
+    m_textCache.longTexts.insert(key, lt);
+    m_textCache.longTextGlyphs += glyphs;
+    return lt;
+}
+
+std::shared_ptr<const Surface::TextMask> Surface::longTextMask(LongText &text, int from,
+                                                               int to) const
+{
+    const auto known =
+        std::find_if(text.windows.begin(), text.windows.end(),
+                     [&](const LongText::Window &w) { return w.from == from && w.to == to; });
+    if (known != text.windows.end())
+        return known->mask;
+    ensureMetrics();
+    // The glyphs near the columns, each at its place in the whole text's layout, rendered as the
+    // short texts' masks are; a glyph further away sets no pixel there.
+    const QFontMetrics fm(m_font, &m_image);
+    const int pad = maskPad(fm);
+    QImage scratch(to - from, fm.height() + 2 * pad, QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(DotsPerMeter96);
+    scratch.setDotsPerMeterY(DotsPerMeter96);
+    scratch.fill(qRgb(0, 0, 0));
+    {
+        QPainter p(&scratch);
+        preparePainter(p, m_font, qRgb(255, 255, 255));
+        const qint64 lo = (qint64(from) - text.reach) * 64;
+        const qint64 hi = (qint64(to) + text.reach) * 64;
+        const auto before = [](const LongText::Glyph &g, qint64 x) { return g.x64 < x; };
+        for (const LongText::Run &run : text.runs) {
+            const auto begin = text.glyphs.begin() + run.first;
+            const auto end = begin + run.count;
+            const auto first = std::lower_bound(begin, end, lo, before);
+            const auto last = std::lower_bound(first, end, hi, before);
+            if (first == last)
+                continue;
+            QList<quint32> indexes;
+            QList<QPointF> positions;
+            indexes.reserve(last - first);
+            positions.reserve(last - first);
+            for (auto g = first; g != last; ++g) {
+                indexes.append(g->index);
+                positions.append(QPointF(g->x64 / 64.0, g->y64 / 64.0));
+            }
+            QGlyphRun glyphs;
+            glyphs.setRawFont(run.font);
+            glyphs.setGlyphIndexes(indexes);
+            glyphs.setPositions(positions);
+            p.drawGlyphRun(QPointF(-from, pad + m_textCache.ascent), glyphs);
+        }
+    }
+    auto mask = std::make_shared<TextMask>();
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if ((row[x] & 0xFFFFFFu) != 0)
+                mask->pixels.emplace_back(x + from, y - pad);
+        }
+    }
+    mask->advance = text.advance;
+    text.windows.insert(text.windows.begin(), {from, to, mask});
+    if (text.windows.size() > LongTextWindows)
+        text.windows.pop_back();
+    return mask;
+}
+
 void Surface::print(const QString &text)
 {
-    const auto mask = textMask(text);
-    const QRgb c = toQRgb(m_foreColor);
-    const Raster r = raster();
     const int x0 = int(std::floor(m_currentX));
     const int y0 = int(std::floor(m_currentY));
-    for (const QPoint &p : mask->pixels)
-        r.plot(x0 + p.x(), y0 + p.y(), c);
-    m_currentX += m_measure ? textWidth(text) : mask->advance;
+    std::shared_ptr<const TextMask> mask;
+    const auto long_ = text.size() > LongTextChars ? longText(text) : nullptr;
+    if (long_) {
+        // Only the columns of the whole text's mask that fall on the surface.
+        const int pad = maskPad(QFontMetrics(m_font, &m_image));
+        const qint64 whole = qint64(std::floor(long_->advance + 0.5));
+        const qint64 from = std::max<qint64>(-pad, -qint64(x0));
+        const qint64 to = std::min<qint64>(whole + pad, qint64(width()) - x0);
+        if (from < to)
+            mask = longTextMask(*long_, int(from), int(to));
+    } else {
+        mask = textMask(text);
+    }
+    if (mask) {
+        const QRgb c = toQRgb(m_foreColor);
+        const Raster r = raster();
+        for (const QPoint &p : mask->pixels)
+            r.plot(x0 + p.x(), y0 + p.y(), c);
+    }
+    m_currentX += m_measure ? textWidth(text) : long_ ? long_->advance : mask->advance;
 }
 
 QImage Surface::shown() const

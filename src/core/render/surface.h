@@ -118,10 +118,17 @@ private:
         std::vector<QPoint> pixels;
         double advance = 0;
     };
+    // A text too long for a mask of its whole width: its glyphs as the font lays out the whole
+    // text, so that any part of it can be drawn alone (defined in the implementation).
+    struct LongText;
     struct TextCache
     {
         QHash<QString, double> widths;
         QHash<QString, std::shared_ptr<const TextMask>> masks;
+        // Keyed by a hash of the text's length and ends only: hashing a long text whole on every
+        // repaint would cost more than drawing it.
+        QMultiHash<size_t, std::shared_ptr<LongText>> longTexts;
+        qsizetype longTextGlyphs = 0; // held by longTexts, for their bound
         double height = -1;
         int ascent = 0;
         bool metricsKnown = false;
@@ -146,6 +153,10 @@ private:
     }
     void ensureMetrics() const;
     std::shared_ptr<const TextMask> textMask(const QString &text) const;
+    // The layout of a long text; null where the text does not lay out on one line.
+    std::shared_ptr<LongText> longText(const QString &text) const;
+    // The mask of the columns from..to (relative to the text's position) of a long text.
+    std::shared_ptr<const TextMask> longTextMask(LongText &text, int from, int to) const;
 
     QImage m_image;
     QImage m_picture;

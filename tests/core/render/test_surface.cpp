@@ -9,8 +9,12 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace tavro;
 using namespace tavro::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,6 +24,45 @@ constexpr qint32 Red = 0x0000FF;
 double deg(double d)
 {
     return d * 3.14159265 / 180;
+}
+
+// What printing a text gave when each text was rendered whole onto a scratch image as wide as the
+// text and stamped onto the surface: the surface's image with the text printed at (x, y).
+QImage wholeTextPrint(const Surface &s, const QString &text, double x, double y, qint32 fore)
+{
+    const QFontMetrics fm(s.font(), &s.image());
+    const int pad = std::max(fm.height(), 8) + 4;
+    QImage scratch(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad,
+                   QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(3780);
+    scratch.setDotsPerMeterY(3780);
+    scratch.fill(qRgb(0, 0, 0));
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setFont(s.font());
+        p.setPen(QColor(qRgb(255, 255, 255)));
+        p.drawText(QPoint(pad, pad + fm.ascent()), text);
+    }
+    QImage out = s.image().copy();
+    const int x0 = int(std::floor(x)) - pad, y0 = int(std::floor(y)) - pad;
+    for (int sy = 0; sy < scratch.height(); ++sy) {
+        for (int sx = std::max(0, -x0); sx < scratch.width() && x0 + sx < out.width(); ++sx) {
+            if ((scratch.pixel(sx, sy) & 0xFFFFFFu) != 0 && y0 + sy >= 0 && y0 + sy < out.height())
+                out.setPixel(x0 + sx, y0 + sy, Surface::toQRgb(fore));
+        }
+    }
+    return out;
+}
+
+QFont plainFont(const QString &family, int pixelSize)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
 }
 
 } // namespace
@@ -342,6 +385,98 @@ private slots:
             }
             QVERIFY(inked > 10);
         }
+    }
+
+    // A text far wider than the surface gives exactly the pixels the whole text rendered at
+    // once gives, wherever it is cut: kerning and shaping across the cut, glyphs overhanging
+    // it, texts long enough that the font lays them out in several pieces, fallback glyphs.
+    void longTextShowsWhatTheWholeTextShows_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("where"); // the edges of the surface the text runs over
+        const QString letters = QStringLiteral("AVAT.Te,fiWAy7").repeated(50);
+        const QString mixed = QStringLiteral("宝箱AV.ｶﾞｷ¢ｰ階段\tTo \n").repeated(40);
+        const QString pieces = QStringLiteral("AVATWAYfi.Te").repeated(1200);
+        const QFont screen = interfaceFont(12), small = interfaceFont(9);
+        const QFont kerned = plainFont(QStringLiteral("DejaVu Sans"), 16);
+        QTest::newRow("screen font, left") << screen << letters << u"left"_s;
+        QTest::newRow("screen font, right") << screen << letters << u"right"_s;
+        QTest::newRow("screen font, both") << screen << mixed << u"both"_s;
+        QTest::newRow("screen font, long") << screen << pieces << u"long"_s;
+        QTest::newRow("small font, both") << small << mixed << u"both"_s;
+        QTest::newRow("kerned font, left") << kerned << letters << u"left"_s;
+        QTest::newRow("kerned font, right") << kerned << letters << u"right"_s;
+        QTest::newRow("kerned font, both") << kerned << mixed << u"both"_s;
+        QTest::newRow("kerned font, long") << kerned << pieces << u"long"_s;
+    }
+    void longTextShowsWhatTheWholeTextShows()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        QFETCH(QString, where);
+        const qint32 fore = 0x2040C0, back = 0x80FF80;
+        Surface s(300, 50);
+        s.setBackColor(back);
+        s.setForeColor(fore);
+        s.setFont(font);
+        const QFontMetricsF fm(font, &s.image());
+        const double w = fm.horizontalAdvance(text);
+        QCOMPARE(s.textWidth(text), w);
+        Surface blank(s.width(), s.height());
+        blank.setBackColor(back);
+        blank.setFont(font);
+        double x = 0;
+        if (where == u"left"_s)
+            x = 200 - w;
+        else if (where == u"right"_s)
+            x = 100.5;
+        else if (where == u"both"_s)
+            x = 150 - w / 2;
+        else // a place where the font's pieces of the text meet
+            x = 150.25 - fm.horizontalAdvance(text, 4000);
+        // The second print at a place comes from the cache, as does the third after a move.
+        for (const double at : {x, x, x - 20, x}) {
+            s.clear();
+            s.setCurrentX(at);
+            s.setCurrentY(12);
+            s.print(text);
+            QCOMPARE(s.currentX(), at + w);
+            const QImage ref = wholeTextPrint(blank, text, at, 12, fore);
+            int inked = 0;
+            for (int py = 0; py < s.height(); ++py) {
+                for (int px = 0; px < s.width(); ++px) {
+                    if (s.pixel(px, py) != Surface::fromQRgb(ref.pixel(px, py)))
+                        QFAIL(qPrintable(u"pixel (%1, %2) at x = %3"_s.arg(px).arg(py).arg(at)));
+                    inked += s.pixel(px, py) == fore;
+                }
+            }
+            QVERIFY(inked > 100);
+        }
+    }
+
+    // A text whose whole-width mask would take over a gigabyte prints under a bound on the
+    // address space a few hundred megabytes above what the test holds.
+    void longTextPrintsUnderAMemoryBound()
+    {
+        const QString text = QStringLiteral("ABwi").repeated(150000);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        QVERIFY(statm.open(QIODevice::ReadOnly));
+        const qint64 used = statm.readAll().split(' ').value(0).toLongLong() * getpagesize();
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &before), 0);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_AS, &before); });
+        rlimit bound = before;
+        bound.rlim_cur = rlim_t(used + 400 * 1024 * 1024);
+        QCOMPARE(setrlimit(RLIMIT_AS, &bound), 0);
+
+        Surface s(300, 50);
+        const double w = s.textWidth(text);
+        QVERIFY(w > 5e6);
+        s.setCurrentX(150 - w / 2);
+        s.setCurrentY(12);
+        s.print(text);
+        QVERIFY(pixelsNot(s, 0xFFFFFF).size() > 300);
     }
 
     void measureCanBeReplaced()
