@@ -1,6 +1,6 @@
 #include "files/mapimage.h"
 
-#include "render/figures.h"
+#include "render/cellwalk.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,36 +38,14 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
     for (int j = 1; j <= my + 1; ++j)
         canvas.line(MapMargin, CellPx * j, CellPx * (mx + 1), CellPx * j, grid);
 
-    const FigureColors colors{doc, doc.LineCol};
-    const FigureStyle style = FigureStyle::exported();
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (doc.MapData(x, y).FillCol > 0)
-                drawFill(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), colors, style);
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (doc.MapData(x, y).Tile > 0)
-                drawTile(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), tileSheet, style);
-    // The border column and row carry only the map's right and bottom borders.
-    for (int y = 1; y <= my + 1; ++y) {
-        for (int x = 1; x <= mx + 1; ++x) {
-            const MapCell &c = doc.MapData(x, y);
-            if (c.TopEdge > 0 && x != mx + 1)
-                drawEdge(canvas, CellPx * x, CellPx * y, c.TopEdge, true, colors, style);
-            if (c.LeftEdge > 0 && y != my + 1)
-                drawEdge(canvas, CellPx * x, CellPx * y, c.LeftEdge, false, colors, style);
-        }
-    }
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (doc.MapData(x, y).Dark)
-                drawHatch(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), colors, style);
-
-    canvas.setForeColor(doc.ColTab[std::size_t(std::clamp(doc.FontCol, 0, 28))]);
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (!doc.MapData(x, y).CellText.isEmpty())
-                drawText(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), style);
+    // Cells 1..MapX by 1..MapY at (20x, 20y); the rulers below print in the font and fore colour
+    // the texts leave.
+    CellWalk walk;
+    walk.cols = {1, mx, true};
+    walk.rows = {1, my, true};
+    walk.textColor = doc.ColTab[std::size_t(std::clamp(doc.FontCol, 0, 28))];
+    drawCells(canvas, doc, tileSheet, walk, FigureColors{doc, doc.LineCol},
+              FigureStyle::exported());
 
     // Each label has a blank in front, the place of a sign.
     auto measure = [&canvas](const QString &label, qint64 &w, qint64 &h) {
