@@ -44,7 +44,7 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
     walk.cols = {1, mx, true};
     walk.rows = {1, my, true};
     walk.textColor = doc.ColTab[std::size_t(std::clamp(doc.FontCol, 0, 28))];
-    drawCells(canvas, doc, tileSheet, walk, FigureColors{doc, doc.LineCol},
+    drawCells(canvas, doc, tileSheet, walk, FigureColors{doc.ColTab, doc.paletteColor(doc.LineCol)},
               FigureStyle::exported());
 
     // Each label has a blank in front, the place of a sign.

@@ -103,7 +103,7 @@ void renderPrint(const MapDocument &doc, const Surface &tileSheet, Surface &canv
     walk.h = h;
     walk.textColor = paletteEntry(doc, doc.FontCol);
     walk.textFont = &font;
-    drawCells(canvas, doc, tileSheet, walk, FigureColors{doc, doc.LineCol},
+    drawCells(canvas, doc, tileSheet, walk, FigureColors{doc.ColTab, doc.paletteColor(doc.LineCol)},
               FigureStyle::print(w, h));
 
     const int N = rulerStep(rulerIndex);

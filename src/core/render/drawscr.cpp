@@ -33,7 +33,7 @@ void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
             canvas.line(MapMargin, y, GridEnd, y, gridColor);
     }
 
-    const FigureColors colors{doc, doc.LineCol};
+    const FigureColors colors{doc.ColTab, doc.paletteColor(doc.LineCol)};
     // Only the map is drawn: its cells, its right border (the left edges of the border column)
     // and its bottom border (the top edges of the border row). A map smaller than the view
     // leaves the rest of the grid empty, whatever the cells beyond it hold; the view's last
