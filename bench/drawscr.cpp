@@ -23,7 +23,7 @@ struct Fixture
         doc.MapX = doc.MapY = 40;
         doc.ClearMap(0, 0);
         doc.ViewX = doc.ViewY = 5;
-        canvas.setBackColor(doc.ColTab[std::size_t(doc.BackCol)]);
+        canvas.setBackColor(doc.paletteColor(doc.BackCol).value_or(0));
         for (int q = 0; q < 13; ++q)
             sheet.fillBox(38 * q + 19, 0, 38 * q + 37, 246, 0x000000);
         if (!full)

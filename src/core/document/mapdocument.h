@@ -136,6 +136,9 @@ int GreenFromRGB(qint32 c);
 int BlueFromRGB(qint32 c);
 // red + 256 * green + 65536 * blue
 qint32 RGBFromParts(int red, int green, int blue);
+// The colour split into its three parts and put together again, as colours pass on their way to
+// a stroke or a recolouring: c itself for every 24-bit value.
+qint32 colorThroughParts(qint32 c);
 
 // The 28 palette colours, numbers 1..28 (index 0 unused, reads as black).
 extern const std::array<qint32, 29> Palette;

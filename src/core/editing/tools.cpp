@@ -569,7 +569,7 @@ void Picture2_Click(Session &s, int index)
         setPageBar(s, 4);
         for (int i = 0; i <= 6; ++i) {
             swatch(i).Picture.clear();
-            swatch(i).Picture.setBackColor(d.ColTab[std::size_t(i + 1)]);
+            swatch(i).Picture.setBackColor(d.paletteColor(i + 1).value_or(0x000000));
             frame(i) = false;
         }
         for (int i = 7; i <= 12; ++i) {
@@ -657,7 +657,7 @@ void VScroll2_Change(Session &s)
         for (int i = 0; i <= 6; ++i) {
             Surface &sw = f.Picture13[std::size_t(i)].Picture;
             sw.clear();
-            sw.setBackColor(d.ColTab[std::size_t(std::clamp(7 * p - 6 + i, 0, 28))]);
+            sw.setBackColor(d.paletteColor(7 * p - 6 + i).value_or(0x000000));
             f.Shape1Visible[std::size_t(i)] = false;
         }
         d.SelColor = 1;

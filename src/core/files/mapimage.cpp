@@ -8,13 +8,6 @@ namespace tavro {
 
 namespace {
 
-// Lines and boxes take their colour through the splitters, as every figure does.
-qint32 lineColour(const MapDocument &doc, int n)
-{
-    const qint32 c = doc.paletteColor(n).value_or(0);
-    return RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
-}
-
 void printLabel(Surface &canvas, const QString &label, double x, double y)
 {
     canvas.setCurrentX(x);
@@ -30,9 +23,10 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
     const int my = doc.MapY;
     canvas.setSize(CellPx * mx + 2 * MapMargin, CellPx * my + 2 * MapMargin);
     canvas.setFont(interfaceFont(12));
-    canvas.setBackColor(doc.ColTab[std::size_t(std::clamp(doc.BackCol, 0, 28))]);
+    // Colour numbers without a palette entry draw in black.
+    canvas.setBackColor(doc.paletteColor(doc.BackCol).value_or(0x000000));
 
-    const qint32 grid = lineColour(doc, doc.GridCol);
+    const qint32 grid = colorThroughParts(doc.paletteColor(doc.GridCol).value_or(0x000000));
     for (int i = 1; i <= mx + 1; ++i)
         canvas.line(CellPx * i, MapMargin, CellPx * i, CellPx * (my + 1), grid);
     for (int j = 1; j <= my + 1; ++j)
@@ -43,7 +37,7 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
     CellWalk walk;
     walk.cols = {1, mx, true};
     walk.rows = {1, my, true};
-    walk.textColor = doc.ColTab[std::size_t(std::clamp(doc.FontCol, 0, 28))];
+    walk.textColor = doc.paletteColor(doc.FontCol).value_or(0x000000);
     drawCells(canvas, doc, tileSheet, walk, FigureColors{doc.ColTab, doc.paletteColor(doc.LineCol)},
               FigureStyle::exported());
 

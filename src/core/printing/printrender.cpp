@@ -19,11 +19,6 @@ qint64 down(double v)
     return IntDiv(v, 2);
 }
 
-qint32 paletteEntry(const MapDocument &doc, int n)
-{
-    return doc.paletteColor(n).value_or(0);
-}
-
 } // namespace
 
 int rulerStep(int comboIndex)
@@ -81,7 +76,8 @@ void renderPrint(const MapDocument &doc, const Surface &tileSheet, Surface &canv
     const int w = l.PrnCellW;
     const int h = l.PrnCellH;
     // Each line runs one pixel past the far grid line, since a line leaves out its end point.
-    const qint32 grid = paletteEntry(doc, doc.GridCol);
+    // Colour numbers without a palette entry draw in black.
+    const qint32 grid = doc.paletteColor(doc.GridCol).value_or(0x000000);
     for (int i = 0; i <= l.PrnCols; ++i)
         canvas.line(MapMargin + w * i, MapMargin, MapMargin + w * i, MapMargin + 1 + h * l.PrnRows,
                     grid);
@@ -101,7 +97,7 @@ void renderPrint(const MapDocument &doc, const Surface &tileSheet, Surface &canv
     walk.y = MapMargin - h;
     walk.w = w;
     walk.h = h;
-    walk.textColor = paletteEntry(doc, doc.FontCol);
+    walk.textColor = doc.paletteColor(doc.FontCol).value_or(0x000000);
     walk.textFont = &font;
     drawCells(canvas, doc, tileSheet, walk, FigureColors{doc.ColTab, doc.paletteColor(doc.LineCol)},
               FigureStyle::print(w, h));

@@ -6,27 +6,13 @@
 
 namespace tavro {
 
-namespace {
-
-qint32 paletteEntry(const MapDocument &doc, int n)
-{
-    return doc.paletteColor(n).value_or(-1);
-}
-
-// Colours pass through their three parts on their way to a stroke, as everywhere else.
-qint32 strokeColor(qint32 c)
-{
-    return c < 0 ? c : RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
-}
-
-} // namespace
-
 void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
 {
     canvas.clear();
 
-    const qint32 gridColor = strokeColor(paletteEntry(doc, doc.GridCol));
-    if (gridColor >= 0) {
+    // A grid colour without a palette entry leaves the grid out.
+    if (const std::optional<qint32> entry = doc.paletteColor(doc.GridCol)) {
+        const qint32 gridColor = colorThroughParts(*entry);
         for (int x = MapMargin; x <= GridEnd; x += CellPx)
             canvas.line(x, MapMargin, x, GridEnd, gridColor);
         for (int y = MapMargin; y <= GridEnd; y += CellPx)
@@ -54,9 +40,7 @@ void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
     walk.x = walk.y = MapMargin;
     // A font colour without a palette entry leaves the texts out. The font is the canvas's own:
     // setting it would clear the text measures the view keeps between repaints.
-    const qint32 fontColor = paletteEntry(doc, doc.FontCol);
-    if (fontColor >= 0)
-        walk.textColor = fontColor;
+    walk.textColor = doc.paletteColor(doc.FontCol);
     drawCells(canvas, doc, tileSheet, walk, colors, FigureStyle::screen());
 }
 

@@ -137,13 +137,9 @@ void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt
 
 void RecolorTiles(const MapDocument &doc, TileSheet &tiles)
 {
-    const auto entry = [&doc](int n) { return doc.paletteColor(n).value_or(0); };
-    // Each colour goes through its three bytes and back, as everywhere colours are split.
-    const qint32 font = entry(doc.FontCol);
-    const qint32 line = entry(doc.LineCol);
-    recolorSheet(tiles.Picture6, tiles.Picture9, tiles.Picture8,
-                 RGBFromParts(RedFromRGB(font), GreenFromRGB(font), BlueFromRGB(font)),
-                 RGBFromParts(RedFromRGB(line), GreenFromRGB(line), BlueFromRGB(line)));
+    const auto entry = [&doc](int n) { return colorThroughParts(doc.paletteColor(n).value_or(0)); };
+    recolorSheet(tiles.Picture6, tiles.Picture9, tiles.Picture8, entry(doc.FontCol),
+                 entry(doc.LineCol));
 }
 
 } // namespace tavro
