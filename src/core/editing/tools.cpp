@@ -51,7 +51,8 @@ void drawWallIcon(Surface &swatch, const Surface &icons, int row)
 
 void drawTile(Surface &swatch, const Surface &sheet, int tilePage, int row)
 {
-    swatch.blt(1, 1, TilePx, TilePx, sheet, 38 * (tilePage - 1), TilePx * row, Surface::Rop::Copy);
+    const QPoint at = tileOnWhite(SheetRows * (tilePage - 1) + row + 1);
+    swatch.blt(1, 1, TilePx, TilePx, sheet, at.x(), at.y(), Surface::Rop::Copy);
 }
 
 void hideFrames(Session &s, int last)

@@ -1,13 +1,12 @@
 #include "render/figures.h"
 
+#include "render/tilesheet.h"
+
 #include <cmath>
 
 namespace tavro {
 
 namespace {
-
-constexpr int SheetTiles = 169;
-constexpr int TilesPerColumn = 13;
 
 double radians(double degrees)
 {
@@ -72,12 +71,11 @@ void drawTile(Surface &s, int X, int Y, const MapCell &cell, const Surface &tile
     // Numbers above the sheet's 169 slots come only from a file; they draw nothing.
     if (n <= 0 || n > SheetTiles)
         return;
-    const int q = (n - 1) / TilesPerColumn;
-    const int r = n - 1 - TilesPerColumn * q;
+    const QPoint onWhite = tileOnWhite(n), onBlack = tileOnBlack(n);
     const int xd = X + st.w - st.w / 2 - 9;
     const int yd = Y + st.h - st.h / 2 - 9;
-    s.blt(xd, yd, TilePx, TilePx, tileSheet, 2 * TilePx * q + TilePx, TilePx * r, Surface::Rop::Or);
-    s.blt(xd, yd, TilePx, TilePx, tileSheet, 2 * TilePx * q, TilePx * r, Surface::Rop::And);
+    s.blt(xd, yd, TilePx, TilePx, tileSheet, onBlack.x(), onBlack.y(), Surface::Rop::Or);
+    s.blt(xd, yd, TilePx, TilePx, tileSheet, onWhite.x(), onWhite.y(), Surface::Rop::And);
 }
 
 void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &c,

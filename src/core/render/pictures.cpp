@@ -49,8 +49,8 @@ const QRgb *letterRow(const Surface &letters, int y)
 
 GlyphSpan glyphSpan(const Surface &letters, int tile)
 {
-    const int q = (tile - 1) / 13, r = (tile - 1) % 13;
-    GlyphSpan g{38 * q, 19 * r, TilePx, -1};
+    const QPoint at = tileOnWhite(tile);
+    GlyphSpan g{at.x(), at.y(), TilePx, -1};
     for (int gy = 0; gy < TilePx; ++gy) {
         const QRgb *row = letterRow(letters, g.tileY + gy);
         for (int gx = 0; gx < TilePx; ++gx)
@@ -174,10 +174,10 @@ void drawWallKindIcons(Surface &icons)
 QImage titlePicture(const Surface &blueSheet)
 {
     // The letter block is the sheet's own pairs 0..2 while they are still blue.
-    Surface letters(114, 247);
-    letters.blt(0, 0, 114, 247, blueSheet, 0, 0, Surface::Rop::Copy);
-    Surface lineArt(114, 247);
-    lineArt.blt(0, 0, 114, 247, blueSheet, 380, 0, Surface::Rop::Copy);
+    Surface letters(BlockWidth, SheetHeight);
+    letters.blt(0, 0, BlockWidth, SheetHeight, blueSheet, 0, 0, Surface::Rop::Copy);
+    Surface lineArt(BlockWidth, SheetHeight);
+    lineArt.blt(0, 0, BlockWidth, SheetHeight, blueSheet, LineArtX, 0, Surface::Rop::Copy);
 
     const qint32 ink = 0x1E3046; // dark brown walls
     const qint32 grid = 0xA0C0D2; // faded grid

@@ -38,7 +38,7 @@ void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sh
     for (int j = 0; j < map.rows; ++j) {
         for (int i = 0; i < map.cols; ++i) {
             const int n = map.tileAt(i, j);
-            if (n < 1 || n > 169)
+            if (n < 1 || n > SheetTiles)
                 continue;
             const QPoint w = tileOnWhite(n), b = tileOnBlack(n);
             const int X = ox + CellPx * i, Y = oy + CellPx * j;
