@@ -4,6 +4,7 @@
 #include "render/drawscr.h"
 #include "benchsupport.h"
 #include "mainwindow/startup.h"
+#include "render/tilesheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@ namespace {
 struct Fixture
 {
     MapDocument doc;
-    Surface sheet{494, 247};
+    Surface sheet{SheetWidth, SheetHeight};
     Surface canvas{441, 441};
 
     explicit Fixture(bool full)
@@ -23,9 +24,10 @@ struct Fixture
         doc.MapX = doc.MapY = 40;
         doc.ClearMap(0, 0);
         doc.ViewX = doc.ViewY = 5;
-        canvas.setBackColor(doc.ColTab[std::size_t(doc.BackCol)]);
-        for (int q = 0; q < 13; ++q)
-            sheet.fillBox(38 * q + 19, 0, 38 * q + 37, 246, 0x000000);
+        canvas.setBackColor(doc.paletteColor(doc.BackCol).value_or(0));
+        for (int q = 0; q < SheetPairs; ++q)
+            sheet.fillBox(PairPx * q + TilePx, 0, PairPx * q + PairPx - 1, SheetHeight - 1,
+                          0x000000);
         if (!full)
             return;
         const QString texts[] = {QStringLiteral("宝箱"), QStringLiteral("階段"),

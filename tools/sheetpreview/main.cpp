@@ -56,7 +56,7 @@ QImage screenView(SampleMap &m, const MapDocument &colours, const Surface &sheet
                 c.FillCol = qint16(fill);
         }
     Surface canvas(441, 441);
-    canvas.setBackColor(doc.ColTab[std::size_t(doc.BackCol)]);
+    canvas.setBackColor(doc.paletteColor(doc.BackCol).value_or(0));
     DrawScr(doc, sheet, canvas);
     return canvas.image();
 }

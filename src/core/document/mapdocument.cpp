@@ -21,6 +21,11 @@ qint32 RGBFromParts(int red, int green, int blue)
     return red + 256 * green + 65536 * blue;
 }
 
+qint32 colorThroughParts(qint32 c)
+{
+    return RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
+}
+
 const std::array<qint32, 29> Palette = {
     0x000000, 0x000000, 0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, // black, white, greys
     0x8080FF, 0x0000C0, 0x000080, // reds

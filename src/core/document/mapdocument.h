@@ -136,9 +136,20 @@ int GreenFromRGB(qint32 c);
 int BlueFromRGB(qint32 c);
 // red + 256 * green + 65536 * blue
 qint32 RGBFromParts(int red, int green, int blue);
+// The colour split into its three parts and put together again, as colours pass on their way to
+// a stroke or a recolouring: c itself for every 24-bit value.
+qint32 colorThroughParts(qint32 c);
 
 // The 28 palette colours, numbers 1..28 (index 0 unused, reads as black).
 extern const std::array<qint32, 29> Palette;
+
+// Entry n of a palette such as ColTab (0xBBGGRR); nothing for a number without one.
+inline std::optional<qint32> paletteColor(const std::array<qint32, 29> &table, int n)
+{
+    if (n < 0 || n >= int(table.size()))
+        return std::nullopt;
+    return table[std::size_t(n)];
+}
 
 class MapDocument
 {
@@ -191,12 +202,7 @@ public:
     void clearBeyondMap();
     // The palette entry of colour number n (0xBBGGRR); nothing for a number without one (the
     // caller decides: the figures then draw nothing, the other colours fall back to black).
-    std::optional<qint32> paletteColor(int n) const
-    {
-        if (n < 0 || n >= int(ColTab.size()))
-            return std::nullopt;
-        return ColTab[std::size_t(n)];
-    }
+    std::optional<qint32> paletteColor(int n) const { return tavro::paletteColor(ColTab, n); }
 };
 
 // Reads the number a typed text begins with: blanks and tabs are ignored wherever they stand,

@@ -3,6 +3,8 @@
 #include "editing/notestripmodel.h"
 #include "editing/pointer.h"
 #include "editing/textrules.h"
+#include "render/pictures.h"
+#include "render/tilesheet.h"
 
 #include <algorithm>
 
@@ -49,9 +51,20 @@ void drawWallIcon(Surface &swatch, const Surface &icons, int row)
     swatch.blt(0, 0, CellPx, CellPx, icons, 0, CellPx * row, Surface::Rop::And);
 }
 
+// The wall-kind icon row that swatch 0..12 of the strip shows, and so the edge code it selects:
+// the special-wall tool's swatches show rows 0..9; the line tool's first swatch shows the plain
+// wall (row 10) and the others rows 0..9.
+int wallSwatchRow(int tool, int swatch)
+{
+    if (tool != ToolLine)
+        return swatch;
+    return swatch == 0 ? 10 : swatch - 1;
+}
+
 void drawTile(Surface &swatch, const Surface &sheet, int tilePage, int row)
 {
-    swatch.blt(1, 1, TilePx, TilePx, sheet, 38 * (tilePage - 1), TilePx * row, Surface::Rop::Copy);
+    const QPoint at = tileOnWhite(SheetRows * (tilePage - 1) + row + 1);
+    swatch.blt(1, 1, TilePx, TilePx, sheet, at.x(), at.y(), Surface::Rop::Copy);
 }
 
 void hideFrames(Session &s, int last)
@@ -99,7 +112,7 @@ int edgeCode(const Session &s, int tool, int side)
     const int k = d.SelColor + 7 * (page(s) - 1);
     switch (tool) {
     case ToolWall: return EdgeWall;
-    case ToolSpecialWall: return d.SelWall <= 7 ? d.SelWall + 1 : d.SelWall + 11;
+    case ToolSpecialWall: return wallKindIconCode(wallSwatchRow(tool, d.SelWall - 1));
     case ToolOneWayWall: return own ? EdgeOneWayWallIn : EdgeOneWayWallOut;
     case ToolOneWayOpen: return own ? EdgeOneWayOpenIn : EdgeOneWayOpenOut;
     case ToolDoor: return EdgeDoor;
@@ -239,7 +252,8 @@ void endLine(Session &s, int button)
     MapDocument &d = s.doc;
     d.ToolMode = ToolLine;
     const bool write = button == 1 || button == 2;
-    const qint16 v = qint16(button == 2 ? 0 : (d.SelWall <= 8 ? d.SelWall : d.SelWall + 10));
+    const qint16 v =
+        qint16(button == 2 ? 0 : wallKindIconCode(wallSwatchRow(ToolLine, d.SelWall - 1)));
     const int cx = mapCellX(d), cy = mapCellY(d);
     if ((d.SideNo == SideTop && cy == d.LineY) || (d.SideNo == SideBottom && cy + 1 == d.LineY)) {
         const int from = cx < d.LineX ? cx : d.LineX;
@@ -538,7 +552,7 @@ void Picture2_Click(Session &s, int index)
             swatch(i).Picture.setBackColor(White);
             swatch(i).Picture.clear();
             swatch(i).Enabled = true;
-            drawWallIcon(swatch(i).Picture, f.Picture5, i);
+            drawWallIcon(swatch(i).Picture, f.Picture5, wallSwatchRow(tool, i));
             frame(i) = false;
         }
         for (int i = 10; i <= 12; ++i) {
@@ -569,7 +583,7 @@ void Picture2_Click(Session &s, int index)
         setPageBar(s, 4);
         for (int i = 0; i <= 6; ++i) {
             swatch(i).Picture.clear();
-            swatch(i).Picture.setBackColor(d.ColTab[std::size_t(i + 1)]);
+            swatch(i).Picture.setBackColor(d.paletteColor(i + 1).value_or(0x000000));
             frame(i) = false;
         }
         for (int i = 7; i <= 12; ++i) {
@@ -585,13 +599,13 @@ void Picture2_Click(Session &s, int index)
         f.VScroll2.Enabled = false;
         swatch(0).Picture.setBackColor(White);
         swatch(0).Picture.clear();
-        drawWallIcon(swatch(0).Picture, f.Picture5, 10);
+        drawWallIcon(swatch(0).Picture, f.Picture5, wallSwatchRow(tool, 0));
         frame(0) = true;
         for (int i = 1; i <= 10; ++i) {
             swatch(i).Picture.setBackColor(White);
             swatch(i).Picture.clear();
             swatch(i).Enabled = true;
-            drawWallIcon(swatch(i).Picture, f.Picture5, i - 1);
+            drawWallIcon(swatch(i).Picture, f.Picture5, wallSwatchRow(tool, i));
             frame(i) = false;
         }
         for (int i = 11; i <= 12; ++i) {
@@ -657,7 +671,7 @@ void VScroll2_Change(Session &s)
         for (int i = 0; i <= 6; ++i) {
             Surface &sw = f.Picture13[std::size_t(i)].Picture;
             sw.clear();
-            sw.setBackColor(d.ColTab[std::size_t(std::clamp(7 * p - 6 + i, 0, 28))]);
+            sw.setBackColor(d.paletteColor(7 * p - 6 + i).value_or(0x000000));
             f.Shape1Visible[std::size_t(i)] = false;
         }
         d.SelColor = 1;

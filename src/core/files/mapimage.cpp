@@ -1,19 +1,12 @@
 #include "files/mapimage.h"
 
-#include "render/figures.h"
+#include "render/cellwalk.h"
 
 using namespace Qt::StringLiterals;
 
 namespace tavro {
 
 namespace {
-
-// Lines and boxes take their colour through the splitters, as every figure does.
-qint32 lineColour(const MapDocument &doc, int n)
-{
-    const qint32 c = doc.paletteColor(n).value_or(0);
-    return RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
-}
 
 void printLabel(Surface &canvas, const QString &label, double x, double y)
 {
@@ -30,44 +23,23 @@ void drawMapImage(const MapDocument &doc, const Surface &tileSheet, Surface &can
     const int my = doc.MapY;
     canvas.setSize(CellPx * mx + 2 * MapMargin, CellPx * my + 2 * MapMargin);
     canvas.setFont(interfaceFont(12));
-    canvas.setBackColor(doc.ColTab[std::size_t(std::clamp(doc.BackCol, 0, 28))]);
+    // Colour numbers without a palette entry draw in black.
+    canvas.setBackColor(doc.paletteColor(doc.BackCol).value_or(0x000000));
 
-    const qint32 grid = lineColour(doc, doc.GridCol);
+    const qint32 grid = colorThroughParts(doc.paletteColor(doc.GridCol).value_or(0x000000));
     for (int i = 1; i <= mx + 1; ++i)
         canvas.line(CellPx * i, MapMargin, CellPx * i, CellPx * (my + 1), grid);
     for (int j = 1; j <= my + 1; ++j)
         canvas.line(MapMargin, CellPx * j, CellPx * (mx + 1), CellPx * j, grid);
 
-    const FigureColors colors{doc, doc.LineCol};
-    const FigureStyle style = FigureStyle::exported();
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (doc.MapData(x, y).FillCol > 0)
-                drawFill(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), colors, style);
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (doc.MapData(x, y).Tile > 0)
-                drawTile(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), tileSheet, style);
-    // The border column and row carry only the map's right and bottom borders.
-    for (int y = 1; y <= my + 1; ++y) {
-        for (int x = 1; x <= mx + 1; ++x) {
-            const MapCell &c = doc.MapData(x, y);
-            if (c.TopEdge > 0 && x != mx + 1)
-                drawEdge(canvas, CellPx * x, CellPx * y, c.TopEdge, true, colors, style);
-            if (c.LeftEdge > 0 && y != my + 1)
-                drawEdge(canvas, CellPx * x, CellPx * y, c.LeftEdge, false, colors, style);
-        }
-    }
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (doc.MapData(x, y).Dark)
-                drawHatch(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), colors, style);
-
-    canvas.setForeColor(doc.ColTab[std::size_t(std::clamp(doc.FontCol, 0, 28))]);
-    for (int y = 1; y <= my; ++y)
-        for (int x = 1; x <= mx; ++x)
-            if (!doc.MapData(x, y).CellText.isEmpty())
-                drawText(canvas, CellPx * x, CellPx * y, doc.MapData(x, y), style);
+    // Cells 1..MapX by 1..MapY at (20x, 20y); the rulers below print in the font and fore colour
+    // the texts leave.
+    CellWalk walk;
+    walk.cols = {1, mx, true};
+    walk.rows = {1, my, true};
+    walk.textColor = doc.paletteColor(doc.FontCol).value_or(0x000000);
+    drawCells(canvas, doc, tileSheet, walk, FigureColors{doc.ColTab, doc.paletteColor(doc.LineCol)},
+              FigureStyle::exported());
 
     // Each label has a blank in front, the place of a sign.
     auto measure = [&canvas](const QString &label, qint64 &w, qint64 &h) {

@@ -19,35 +19,35 @@ void DungeonColorDialogModel::Form6_Load()
 
     setBar(HScroll1, m_doc.BackCol, &DungeonColorDialogModel::HScroll1_Change);
     m_doc.BackColTmp = m_doc.BackCol;
-    Shape1 = m_doc.ColTab[std::size_t(m_doc.BackCol)];
+    Shape1 = m_doc.paletteColor(m_doc.BackCol).value_or(0);
 
     m_doc.RoomCol = 10;
     setBar(HScroll2, 10, &DungeonColorDialogModel::HScroll2_Change);
     m_doc.RoomColTmp = 10;
-    Shape2 = m_doc.ColTab[10];
+    Shape2 = m_doc.paletteColor(10).value_or(0);
 
     m_doc.PassCol = 9;
     setBar(HScroll3, 9, &DungeonColorDialogModel::HScroll3_Change);
     m_doc.PassColTmp = 9;
-    Shape3 = m_doc.ColTab[9];
+    Shape3 = m_doc.paletteColor(9).value_or(0);
 }
 
 void DungeonColorDialogModel::HScroll1_Change()
 {
     m_doc.BackColTmp = HScroll1.Value;
-    Shape1 = m_doc.ColTab[std::size_t(m_doc.BackColTmp)];
+    Shape1 = m_doc.paletteColor(m_doc.BackColTmp).value_or(0);
 }
 
 void DungeonColorDialogModel::HScroll2_Change()
 {
     m_doc.RoomColTmp = HScroll2.Value;
-    Shape2 = m_doc.ColTab[std::size_t(m_doc.RoomColTmp)];
+    Shape2 = m_doc.paletteColor(m_doc.RoomColTmp).value_or(0);
 }
 
 void DungeonColorDialogModel::HScroll3_Change()
 {
     m_doc.PassColTmp = HScroll3.Value;
-    Shape3 = m_doc.ColTab[std::size_t(m_doc.PassColTmp)];
+    Shape3 = m_doc.paletteColor(m_doc.PassColTmp).value_or(0);
 }
 
 void DungeonColorDialogModel::Command1_Click()

@@ -36,25 +36,25 @@ ColorDialogModel::ColorDialogModel(Session &s) : m_s(s)
 void ColorDialogModel::HScroll1_Change()
 {
     m_s.doc.GridColTmp = HScroll1.Value;
-    GridLineColor = m_s.doc.ColTab[std::size_t(HScroll1.Value)];
+    GridLineColor = m_s.doc.paletteColor(HScroll1.Value).value_or(0);
 }
 
 void ColorDialogModel::HScroll2_Change()
 {
     m_s.doc.LineColTmp = HScroll2.Value;
-    SolidLineColor = m_s.doc.ColTab[std::size_t(HScroll2.Value)];
+    SolidLineColor = m_s.doc.paletteColor(HScroll2.Value).value_or(0);
 }
 
 void ColorDialogModel::HScroll3_Change()
 {
     m_s.doc.BackColTmp = HScroll3.Value;
-    PreviewBackColor = m_s.doc.ColTab[std::size_t(HScroll3.Value)];
+    PreviewBackColor = m_s.doc.paletteColor(HScroll3.Value).value_or(0);
 }
 
 void ColorDialogModel::HScroll4_Change()
 {
     m_s.doc.FontColTmp = HScroll4.Value;
-    LetterColor = m_s.doc.ColTab[std::size_t(HScroll4.Value)];
+    LetterColor = m_s.doc.paletteColor(HScroll4.Value).value_or(0);
 }
 
 void ColorDialogModel::Command1_Click()

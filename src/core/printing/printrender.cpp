@@ -1,6 +1,6 @@
 #include "printing/printrender.h"
 
-#include "render/figures.h"
+#include "render/cellwalk.h"
 
 #include <cmath>
 
@@ -17,11 +17,6 @@ qint64 up(double v)
 qint64 down(double v)
 {
     return IntDiv(v, 2);
-}
-
-qint32 paletteEntry(const MapDocument &doc, int n)
-{
-    return doc.paletteColor(n).value_or(0);
 }
 
 } // namespace
@@ -80,16 +75,9 @@ void renderPrint(const MapDocument &doc, const Surface &tileSheet, Surface &canv
 {
     const int w = l.PrnCellW;
     const int h = l.PrnCellH;
-    const FigureStyle st = FigureStyle::print(w, h);
-    const FigureColors colors{doc, doc.LineCol};
-    const auto cellAt = [&](int c, int r) -> const MapCell & {
-        return doc.MapData(l.PrnOffX + c, l.PrnOffY + r);
-    };
-    const auto cornerX = [&](int c) { return MapMargin + w * (c - 1); };
-    const auto cornerY = [&](int r) { return MapMargin + h * (r - 1); };
-
     // Each line runs one pixel past the far grid line, since a line leaves out its end point.
-    const qint32 grid = paletteEntry(doc, doc.GridCol);
+    // Colour numbers without a palette entry draw in black.
+    const qint32 grid = doc.paletteColor(doc.GridCol).value_or(0x000000);
     for (int i = 0; i <= l.PrnCols; ++i)
         canvas.line(MapMargin + w * i, MapMargin, MapMargin + w * i, MapMargin + 1 + h * l.PrnRows,
                     grid);
@@ -97,38 +85,22 @@ void renderPrint(const MapDocument &doc, const Surface &tileSheet, Surface &canv
         canvas.line(MapMargin, MapMargin + h * j, MapMargin + 1 + w * l.PrnCols, MapMargin + h * j,
                     grid);
 
-    for (int r = 1; r <= l.PrnRows; ++r)
-        for (int c = 1; c <= l.PrnCols; ++c)
-            if (cellAt(c, r).FillCol > 0)
-                drawFill(canvas, cornerX(c), cornerY(r), cellAt(c, r), colors, st);
-
-    for (int r = 1; r <= l.PrnRows; ++r)
-        for (int c = 1; c <= l.PrnCols; ++c)
-            if (cellAt(c, r).Tile > 0)
-                drawTile(canvas, cornerX(c), cornerY(r), cellAt(c, r), tileSheet, st);
-
-    // The border column gives only its left edges, the border row only its top edges.
-    for (int r = 1; r <= l.PrnRows + 1; ++r) {
-        for (int c = 1; c <= l.PrnCols + 1; ++c) {
-            const MapCell &cell = cellAt(c, r);
-            if (c <= l.PrnCols && cell.TopEdge > 0)
-                drawEdge(canvas, cornerX(c), cornerY(r), cell.TopEdge, true, colors, st);
-            if (r <= l.PrnRows && cell.LeftEdge > 0)
-                drawEdge(canvas, cornerX(c), cornerY(r), cell.LeftEdge, false, colors, st);
-        }
-    }
-
-    for (int r = 1; r <= l.PrnRows; ++r)
-        for (int c = 1; c <= l.PrnCols; ++c)
-            if (cellAt(c, r).Dark)
-                drawHatch(canvas, cornerX(c), cornerY(r), cellAt(c, r), colors, st);
-
-    canvas.setFont(interfaceFont(12));
-    canvas.setForeColor(paletteEntry(doc, doc.FontCol));
-    for (int r = 1; r <= l.PrnRows; ++r)
-        for (int c = 1; c <= l.PrnCols; ++c)
-            if (!cellAt(c, r).CellText.isEmpty())
-                drawText(canvas, cornerX(c), cornerY(r), cellAt(c, r), st);
+    // Cells 1..PrnCols by 1..PrnRows of the printed block at (20 + w(c - 1), 20 + h(r - 1)); the
+    // rulers below print in the font and fore colour the texts leave.
+    const QFont font = interfaceFont(12);
+    CellWalk walk;
+    walk.cols = {1, l.PrnCols, true};
+    walk.rows = {1, l.PrnRows, true};
+    walk.mapX = l.PrnOffX;
+    walk.mapY = l.PrnOffY;
+    walk.x = MapMargin - w;
+    walk.y = MapMargin - h;
+    walk.w = w;
+    walk.h = h;
+    walk.textColor = doc.paletteColor(doc.FontCol).value_or(0x000000);
+    walk.textFont = &font;
+    drawCells(canvas, doc, tileSheet, walk, FigureColors{doc.ColTab, doc.paletteColor(doc.LineCol)},
+              FigureStyle::print(w, h));
 
     const int N = rulerStep(rulerIndex);
     if (N == 0)

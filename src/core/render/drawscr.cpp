@@ -1,77 +1,47 @@
 #include "render/drawscr.h"
 
-#include "render/figures.h"
+#include "render/cellwalk.h"
+
+#include <algorithm>
 
 namespace tavro {
-
-namespace {
-
-qint32 paletteEntry(const MapDocument &doc, int n)
-{
-    return doc.paletteColor(n).value_or(-1);
-}
-
-// Colours pass through their three parts on their way to a stroke, as everywhere else.
-qint32 strokeColor(qint32 c)
-{
-    return c < 0 ? c : RGBFromParts(RedFromRGB(c), GreenFromRGB(c), BlueFromRGB(c));
-}
-
-} // namespace
 
 void DrawScr(const MapDocument &doc, const Surface &tileSheet, Surface &canvas)
 {
     canvas.clear();
 
-    const qint32 gridColor = strokeColor(paletteEntry(doc, doc.GridCol));
-    if (gridColor >= 0) {
+    // A grid colour without a palette entry leaves the grid out.
+    if (const std::optional<qint32> entry = doc.paletteColor(doc.GridCol)) {
+        const qint32 gridColor = colorThroughParts(*entry);
         for (int x = MapMargin; x <= GridEnd; x += CellPx)
             canvas.line(x, MapMargin, x, GridEnd, gridColor);
         for (int y = MapMargin; y <= GridEnd; y += CellPx)
             canvas.line(MapMargin, y, GridEnd, y, gridColor);
     }
 
-    const FigureColors colors{doc, doc.LineCol};
-    const FigureStyle style = FigureStyle::screen();
+    const FigureColors colors{doc.ColTab, doc.paletteColor(doc.LineCol)};
     // Only the map is drawn: its cells, its right border (the left edges of the border column)
     // and its bottom border (the top edges of the border row). A map smaller than the view
-    // leaves the rest of the grid empty, whatever the cells beyond it hold.
-    const auto visit = [&](int last, int limitX, int limitY, auto &&step) {
-        for (int j = 0; j <= last; ++j) {
-            for (int i = 0; i <= last; ++i) {
-                const int mx = doc.ViewX + i, my = doc.ViewY + j;
-                if (mx <= limitX && my <= limitY && decltype(doc.MapData)::contains(mx, my))
-                    step(i, j, MapMargin + CellPx * i, MapMargin + CellPx * j, doc.MapData(mx, my));
-            }
-        }
+    // leaves the rest of the grid empty, whatever the cells beyond it hold; the view's last
+    // grid line may also be an inner line of the map, whose edges it then shows.
+    using Cells = decltype(doc.MapData);
+    const auto range = [](int view, int mapSize) {
+        WalkRange r;
+        r.first = std::max(0, -view);
+        r.last = std::min({ViewCells - 1, mapSize - view, Cells::Size - 1 - view});
+        r.border = r.last + 1 >= r.first && view + r.last + 1 <= Cells::Size - 1;
+        return r;
     };
-    constexpr int Inner = ViewCells - 1;
-    const int mapX = doc.MapX, mapY = doc.MapY;
-
-    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
-        drawFill(canvas, X, Y, cell, colors, style);
-    });
-    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
-        drawTile(canvas, X, Y, cell, tileSheet, style);
-    });
-    visit(ViewCells, mapX + 1, mapY + 1, [&](int i, int j, int X, int Y, const MapCell &cell) {
-        const int mx = doc.ViewX + i, my = doc.ViewY + j;
-        if (i != ViewCells && mx <= mapX && cell.TopEdge > 0)
-            drawEdge(canvas, X, Y, cell.TopEdge, true, colors, style);
-        if (j != ViewCells && my <= mapY && cell.LeftEdge > 0)
-            drawEdge(canvas, X, Y, cell.LeftEdge, false, colors, style);
-    });
-    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
-        drawHatch(canvas, X, Y, cell, colors, style);
-    });
-
-    const qint32 fontColor = paletteEntry(doc, doc.FontCol);
-    if (fontColor < 0)
-        return;
-    canvas.setForeColor(fontColor);
-    visit(Inner, mapX, mapY, [&](int, int, int X, int Y, const MapCell &cell) {
-        drawText(canvas, X, Y, cell, style);
-    });
+    CellWalk walk;
+    walk.cols = range(doc.ViewX, doc.MapX);
+    walk.rows = range(doc.ViewY, doc.MapY);
+    walk.mapX = doc.ViewX;
+    walk.mapY = doc.ViewY;
+    walk.x = walk.y = MapMargin;
+    // A font colour without a palette entry leaves the texts out. The font is the canvas's own:
+    // setting it would clear the text measures the view keeps between repaints.
+    walk.textColor = doc.paletteColor(doc.FontCol);
+    drawCells(canvas, doc, tileSheet, walk, colors, FigureStyle::screen());
 }
 
 } // namespace tavro

@@ -1,13 +1,12 @@
 #include "render/figures.h"
 
+#include "render/tilesheet.h"
+
 #include <cmath>
 
 namespace tavro {
 
 namespace {
-
-constexpr int SheetTiles = 169;
-constexpr int TilesPerColumn = 13;
 
 double radians(double degrees)
 {
@@ -15,32 +14,32 @@ double radians(double degrees)
 }
 
 // Strokes given along an edge: a runs along it, b across it (positive into the owner cell).
-// On a left edge the two are exchanged, stroke for stroke. A stroke in colour -1 (no palette
+// On a left edge the two are exchanged, stroke for stroke. A stroke without a colour (no palette
 // entry) is left out.
 class EdgePen
 {
 public:
     EdgePen(Surface &s, int X, int Y, bool top) : m_s(s), m_X(X), m_Y(Y), m_top(top) { }
 
-    void line(int a1, int b1, int a2, int b2, qint32 col) const
+    void line(int a1, int b1, int a2, int b2, std::optional<qint32> col) const
     {
-        if (col >= 0)
-            m_s.line(x(a1, b1), y(a1, b1), x(a2, b2), y(a2, b2), col);
+        if (col)
+            m_s.line(x(a1, b1), y(a1, b1), x(a2, b2), y(a2, b2), *col);
     }
-    void box(int a1, int b1, int a2, int b2, qint32 col) const
+    void box(int a1, int b1, int a2, int b2, std::optional<qint32> col) const
     {
-        if (col >= 0)
-            m_s.box(x(a1, b1), y(a1, b1), x(a2, b2), y(a2, b2), col);
+        if (col)
+            m_s.box(x(a1, b1), y(a1, b1), x(a2, b2), y(a2, b2), *col);
     }
-    void fillBox(int a1, int b1, int a2, int b2, qint32 col) const
+    void fillBox(int a1, int b1, int a2, int b2, std::optional<qint32> col) const
     {
-        if (col >= 0)
-            m_s.fillBox(x(a1, b1), y(a1, b1), x(a2, b2), y(a2, b2), col);
+        if (col)
+            m_s.fillBox(x(a1, b1), y(a1, b1), x(a2, b2), y(a2, b2), *col);
     }
-    void circle(int a, int b, int radius, qint32 col) const
+    void circle(int a, int b, int radius, std::optional<qint32> col) const
     {
-        if (col >= 0)
-            m_s.circle(x(a, b), y(a, b), radius, col);
+        if (col)
+            m_s.circle(x(a, b), y(a, b), radius, *col);
     }
 
 private:
@@ -59,10 +58,10 @@ void drawFill(Surface &s, int X, int Y, const MapCell &cell, const FigureColors 
 {
     if (cell.FillCol <= 0)
         return;
-    const qint32 col = c.entry(cell.FillCol);
-    if (col < 0)
+    const std::optional<qint32> col = c.entry(cell.FillCol);
+    if (!col)
         return;
-    s.fillBox(X + 1, Y + 1, X + st.w - 1, Y + st.h - 1, col);
+    s.fillBox(X + 1, Y + 1, X + st.w - 1, Y + st.h - 1, *col);
 }
 
 void drawTile(Surface &s, int X, int Y, const MapCell &cell, const Surface &tileSheet,
@@ -72,12 +71,11 @@ void drawTile(Surface &s, int X, int Y, const MapCell &cell, const Surface &tile
     // Numbers above the sheet's 169 slots come only from a file; they draw nothing.
     if (n <= 0 || n > SheetTiles)
         return;
-    const int q = (n - 1) / TilesPerColumn;
-    const int r = n - 1 - TilesPerColumn * q;
+    const QPoint onWhite = tileOnWhite(n), onBlack = tileOnBlack(n);
     const int xd = X + st.w - st.w / 2 - 9;
     const int yd = Y + st.h - st.h / 2 - 9;
-    s.blt(xd, yd, TilePx, TilePx, tileSheet, 2 * TilePx * q + TilePx, TilePx * r, Surface::Rop::Or);
-    s.blt(xd, yd, TilePx, TilePx, tileSheet, 2 * TilePx * q, TilePx * r, Surface::Rop::And);
+    s.blt(xd, yd, TilePx, TilePx, tileSheet, onBlack.x(), onBlack.y(), Surface::Rop::Or);
+    s.blt(xd, yd, TilePx, TilePx, tileSheet, onWhite.x(), onWhite.y(), Surface::Rop::And);
 }
 
 void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &c,
@@ -100,7 +98,7 @@ void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &
     }
 
     const EdgePen pen(s, X, Y, top);
-    const qint32 lc = c.entry(c.LineCol);
+    const std::optional<qint32> lc = c.line;
     const int L = top ? st.w : st.h;
     const int m = L / 2;
     // The image and the printout carry the wall line onto the next corner point; the printout
@@ -188,16 +186,16 @@ void drawEdge(Surface &s, int X, int Y, int code, bool top, const FigureColors &
         wall();
         pen.line(4, -2, 4, 3, lc);
         pen.line(L - 4, -2, L - 4, 3, lc);
-        if (lc < 0)
+        if (!lc)
             break;
         // The left-edge arcs are not the top-edge ones with x and y exchanged: they start at
         // 120 and 300 degrees.
         if (top) {
-            s.arc(X + m, Y - 2, 2, radians(0), radians(270), lc);
-            s.arc(X + m, Y + 2, 2, radians(180), radians(90), lc);
+            s.arc(X + m, Y - 2, 2, radians(0), radians(270), *lc);
+            s.arc(X + m, Y + 2, 2, radians(180), radians(90), *lc);
         } else {
-            s.arc(X - 2, Y + m, 2, radians(120), radians(0), lc);
-            s.arc(X + 2, Y + m, 2, radians(300), radians(180), lc);
+            s.arc(X - 2, Y + m, 2, radians(120), radians(0), *lc);
+            s.arc(X + 2, Y + m, 2, radians(300), radians(180), *lc);
         }
         break;
     case EdgeThick: pen.fillBox(0, -1, L, 1, lc); break;
@@ -221,9 +219,9 @@ void drawHatch(Surface &s, int X, int Y, const MapCell &cell, const FigureColors
 {
     if (!cell.Dark)
         return;
-    const qint32 lc = c.entry(c.LineCol);
-    if (lc < 0)
+    if (!c.line)
         return;
+    const qint32 lc = *c.line;
     if (st.kind != FigureKind::Print) {
         for (int d = 15; d >= 5; d -= 5)
             s.line(X + d, Y, X + CellPx, Y + CellPx - d, lc);

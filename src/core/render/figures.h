@@ -8,6 +8,9 @@
 #include "document/mapdocument.h"
 #include "render/surface.h"
 
+#include <array>
+#include <optional>
+
 namespace tavro {
 
 enum class FigureKind { Screen, Export, Print };
@@ -23,14 +26,15 @@ struct FigureStyle
     static FigureStyle print(int w, int h) { return {FigureKind::Print, w, h}; }
 };
 
-// The colours the figures need: the document's palette and the line colour's number.
+// The colours the figures need: the palette that fills and key doors take their colours from,
+// and the colour of the lines, or none (no strokes).
 struct FigureColors
 {
-    const MapDocument &doc;
-    int LineCol;
+    const std::array<qint32, 29> &palette;
+    std::optional<qint32> line;
 
-    // The palette entry n, or -1 for a number without an entry (the guard: nothing is drawn).
-    qint32 entry(int n) const { return doc.paletteColor(n).value_or(-1); }
+    // The palette entry n, or none for a number without an entry (nothing is drawn).
+    std::optional<qint32> entry(int n) const { return paletteColor(palette, n); }
 };
 
 // Each step draws one field of the cell whose corner point is (X, Y).

@@ -1,6 +1,7 @@
 #include "render/lineart.h"
 
 #include "document/mapdocument.h"
+#include "render/tilesheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,11 +171,10 @@ std::vector<std::pair<int, int>> linePiecePixels(int tile)
 void drawLineArtBlock(Surface &block)
 {
     constexpr qint32 White = 0xFFFFFF, Black = 0x000000, Blue = 0xFF0000;
-    block.setSize(3 * 2 * TilePx, SheetRows * TilePx);
-    for (int tile = 131; tile <= 169; ++tile) {
-        const int pair = (tile - 1) / 13 - 10;
-        const int row = (tile - 1) % 13;
-        const int xw = 38 * pair, xb = xw + 19, y = 19 * row;
+    block.setSize(BlockWidth, SheetHeight);
+    for (int tile = LineArtPair * SheetRows + 1; tile <= SheetTiles; ++tile) {
+        const QPoint at = tileOnWhite(tile) - QPoint(LineArtX, 0);
+        const int xw = at.x(), xb = xw + TilePx, y = at.y();
         const bool black = isBlackTile(tile);
         block.fillBox(xw, y, xw + 18, y + 18, black ? Black : White);
         block.fillBox(xb, y, xb + 18, y + 18, Black);

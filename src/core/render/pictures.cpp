@@ -1,6 +1,7 @@
 #include "render/pictures.h"
 
 #include "document/mapdocument.h"
+#include "render/figures.h"
 #include "render/lineart.h"
 #include "render/samplemap.h"
 #include "render/tilesheet.h"
@@ -20,54 +21,6 @@ QColor mix(const QColor &a, const QColor &b, double t)
     return QColor(int(a.red() + (b.red() - a.red()) * t + 0.5),
                   int(a.green() + (b.green() - a.green()) * t + 0.5),
                   int(a.blue() + (b.blue() - a.blue()) * t + 0.5));
-}
-
-// The top-edge figure of an edge code along the line y = Y from x = X, as the map draws it.
-void drawTopEdgeFigure(Surface &s, int X, int Y, int code, qint32 c)
-{
-    auto l = [&](int x1, int y1, int x2, int y2) { s.line(X + x1, Y + y1, X + x2, Y + y2, c); };
-    auto b = [&](int x1, int y1, int x2, int y2) { s.box(X + x1, Y + y1, X + x2, Y + y2, c); };
-    const bool wallLine = code != 19 && code != 20 && code != 21;
-    if (wallLine)
-        l(0, 0, 20, 0);
-    switch (code) {
-    case 2: s.circle(X + 10, Y, 3, c); break;
-    case 3: b(7, -3, 13, 3); break;
-    case 4:
-        b(5, -3, 7, 3);
-        b(13, -3, 15, 3);
-        break;
-    case 5:
-        b(5, -3, 7, 3);
-        b(9, -3, 11, 3);
-        b(13, -3, 15, 3);
-        break;
-    case 6:
-        l(5, 0, 11, -6);
-        l(15, 0, 9, -6);
-        l(5, 0, 11, 6);
-        l(15, 0, 9, 6);
-        break;
-    case 7:
-        l(6, -4, 15, 5);
-        l(6, 4, 15, -5);
-        break;
-    case 8:
-        b(5, -4, 15, -2);
-        b(5, 4, 15, 2);
-        break;
-    case 19: s.fillBox(X, Y - 1, X + 20, Y + 1, c); break;
-    case 20:
-        l(3, 0, 6, 0);
-        l(9, 0, 12, 0);
-        l(15, 0, 18, 0);
-        break;
-    case 21:
-        l(0, -1, 20, -1);
-        l(0, 1, 20, 1);
-        break;
-    default: break;
-    }
 }
 
 // 0xBBGGRR from the three parts, for the few colours named here by red, green and blue.
@@ -96,8 +49,8 @@ const QRgb *letterRow(const Surface &letters, int y)
 
 GlyphSpan glyphSpan(const Surface &letters, int tile)
 {
-    const int q = (tile - 1) / 13, r = (tile - 1) % 13;
-    GlyphSpan g{38 * q, 19 * r, TilePx, -1};
+    const QPoint at = tileOnWhite(tile);
+    GlyphSpan g{at.x(), at.y(), TilePx, -1};
     for (int gy = 0; gy < TilePx; ++gy) {
         const QRgb *row = letterRow(letters, g.tileY + gy);
         for (int gx = 0; gx < TilePx; ++gx)
@@ -202,7 +155,9 @@ void drawWallKindIcons(Surface &icons)
     for (int row = 0; row < 11; ++row) {
         Surface icon(20, 20);
         icon.setBackColor(0xFFFFFF);
-        drawTopEdgeFigure(icon, 0, 10, wallKindIconCode(row), 0x000000);
+        // The figure of the edge kind as the view draws it, on a top edge across the icon.
+        drawEdge(icon, 0, 10, wallKindIconCode(row), true, FigureColors{Palette, 0x000000},
+                 FigureStyle::screen());
         const QRgb black = Surface::toQRgb(0x000000), white = Surface::toQRgb(0xFFFFFF);
         for (int y = 0; y < 20; ++y) {
             const QRgb *in = icon.constScanLine(y);
@@ -219,10 +174,10 @@ void drawWallKindIcons(Surface &icons)
 QImage titlePicture(const Surface &blueSheet)
 {
     // The letter block is the sheet's own pairs 0..2 while they are still blue.
-    Surface letters(114, 247);
-    letters.blt(0, 0, 114, 247, blueSheet, 0, 0, Surface::Rop::Copy);
-    Surface lineArt(114, 247);
-    lineArt.blt(0, 0, 114, 247, blueSheet, 380, 0, Surface::Rop::Copy);
+    Surface letters(BlockWidth, SheetHeight);
+    letters.blt(0, 0, BlockWidth, SheetHeight, blueSheet, 0, 0, Surface::Rop::Copy);
+    Surface lineArt(BlockWidth, SheetHeight);
+    lineArt.blt(0, 0, BlockWidth, SheetHeight, blueSheet, LineArtX, 0, Surface::Rop::Copy);
 
     const qint32 ink = 0x1E3046; // dark brown walls
     const qint32 grid = 0xA0C0D2; // faded grid

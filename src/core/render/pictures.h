@@ -18,7 +18,8 @@ QImage toolButtonPicture(int index, bool selected);
 // Fills the 40 x 220 store of the eleven wall-kind icons: black on white at x 0..19, white on
 // black at x 20..39, row r at y 20r.
 void drawWallKindIcons(Surface &icons);
-// The edge code that wall-kind icon row 0..10 shows.
+// The edge code that wall-kind icon row 0..10 shows, and that a swatch showing the row selects
+// (0 for any other row).
 int wallKindIconCode(int row);
 // The 441 x 441 title picture; the map on it takes its tiles from the sheet as loaded (blue
 // letter and line-art pairs, which it colours itself).

@@ -1,6 +1,7 @@
 #include "render/samplemap.h"
 
 #include "document/mapdocument.h"
+#include "render/figures.h"
 #include "render/tilesheet.h"
 
 namespace tavro {
@@ -37,7 +38,7 @@ void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sh
     for (int j = 0; j < map.rows; ++j) {
         for (int i = 0; i < map.cols; ++i) {
             const int n = map.tileAt(i, j);
-            if (n < 1 || n > 169)
+            if (n < 1 || n > SheetTiles)
                 continue;
             const QPoint w = tileOnWhite(n), b = tileOnBlack(n);
             const int X = ox + CellPx * i, Y = oy + CellPx * j;
@@ -45,20 +46,16 @@ void drawSampleMap(Surface &s, int ox, int oy, SampleMap &map, const Surface &sh
             s.blt(X + 1, Y + 1, TilePx, TilePx, sheet, w.x(), w.y(), Surface::Rop::And);
         }
     }
+    // Walls and doors only, as the screen view draws them.
+    const FigureColors colors{Palette, lineColor};
+    const auto edge = [](int code) { return code == EdgeWall || code == EdgeDoor; };
     for (int j = 0; j <= map.rows; ++j) {
         for (int i = 0; i <= map.cols; ++i) {
             const int X = ox + CellPx * i, Y = oy + CellPx * j;
-            const int t = map.topAt(i, j), l = map.leftAt(i, j);
-            if (i < map.cols && (t == 1 || t == 13)) {
-                s.line(X, Y, X + CellPx, Y, lineColor);
-                if (t == 13)
-                    s.box(X + 4, Y - 2, X + 16, Y + 2, lineColor);
-            }
-            if (j < map.rows && (l == 1 || l == 13)) {
-                s.line(X, Y, X, Y + CellPx, lineColor);
-                if (l == 13)
-                    s.box(X - 2, Y + 4, X + 2, Y + 16, lineColor);
-            }
+            if (i < map.cols && edge(map.topAt(i, j)))
+                drawEdge(s, X, Y, map.topAt(i, j), true, colors, FigureStyle::screen());
+            if (j < map.rows && edge(map.leftAt(i, j)))
+                drawEdge(s, X, Y, map.leftAt(i, j), false, colors, FigureStyle::screen());
         }
     }
 }

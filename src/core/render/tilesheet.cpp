@@ -32,29 +32,18 @@ void replaceBlue(Surface &sheet, int xFrom, int xTo, int yTo, qint32 color)
 
 } // namespace
 
-QPoint tileOnWhite(int tile)
-{
-    const int pair = (tile - 1) / SheetRows, row = (tile - 1) % SheetRows;
-    return QPoint(2 * TilePx * pair, TilePx * row);
-}
-
-QPoint tileOnBlack(int tile)
-{
-    return tileOnWhite(tile) + QPoint(TilePx, 0);
-}
-
 void drawLetterBlock(Surface &block)
 {
-    block.setSize(3 * 2 * TilePx, SheetRows * TilePx);
+    block.setSize(BlockWidth, SheetHeight);
     block.fillBox(0, 0, block.width() - 1, block.height() - 1, White);
     // The glyphs are stored as the three on-white halves side by side; anything not white is a
     // glyph pixel.
     const QImage glyphs =
         assetImage(QStringLiteral("tiles/glyphs.xpm")).convertToFormat(QImage::Format_ARGB32);
     const QRgb blue = Surface::toQRgb(TileBlue), white = Surface::toQRgb(White);
-    const int rows = std::min(SheetRows * TilePx, glyphs.height());
+    const int rows = std::min(SheetHeight, glyphs.height());
     for (int pair = 0; pair < 3; ++pair) {
-        const int xw = 2 * TilePx * pair, xb = xw + TilePx;
+        const int xw = PairPx * pair, xb = xw + TilePx;
         block.fillBox(xb, 0, xb + TilePx - 1, block.height() - 1, Black);
         const int columns = std::min(TilePx, glyphs.width() - TilePx * pair);
         if (columns <= 0)
@@ -76,8 +65,8 @@ void drawLetterBlock(Surface &block)
 
 void composePicturePair(Surface &sheet, int pair, const QImage &picture)
 {
-    const int xw = 2 * TilePx * pair, xb = xw + TilePx;
-    const int h = SheetRows * TilePx;
+    const int xw = PairPx * pair, xb = xw + TilePx;
+    const int h = SheetHeight;
     sheet.fillBox(xw, 0, xw + TilePx - 1, h - 1, White);
     sheet.fillBox(xb, 0, xb + TilePx - 1, h - 1, Black);
     if (picture.isNull())
@@ -112,12 +101,12 @@ void loadTileSheet(TileSheet &tiles)
     drawLineArtBlock(tiles.Picture8);
 
     Surface &sheet = tiles.Picture6;
-    sheet.setSize(13 * 2 * TilePx, SheetRows * TilePx);
+    sheet.setSize(SheetWidth, SheetHeight);
     sheet.blt(0, 0, tiles.Picture9.width(), tiles.Picture9.height(), tiles.Picture9, 0, 0,
               Surface::Rop::Copy);
     for (int pair = 3; pair <= 9; ++pair)
         composePicturePair(sheet, pair, picturePairAsset(pair));
-    sheet.blt(380, 0, tiles.Picture8.width(), tiles.Picture8.height(), tiles.Picture8, 0, 0,
+    sheet.blt(LineArtX, 0, tiles.Picture8.width(), tiles.Picture8.height(), tiles.Picture8, 0, 0,
               Surface::Rop::Copy);
 }
 
@@ -129,21 +118,17 @@ QImage windowIcon()
 void recolorSheet(Surface &sheet, const Surface &letters, const Surface &lineArt, qint32 fontColor,
                   qint32 lineColor)
 {
-    sheet.blt(0, 0, 114, 247, letters, 0, 0, Surface::Rop::Copy);
-    replaceBlue(sheet, 0, 95, 247, fontColor);
-    sheet.blt(380, 0, 114, 247, lineArt, 0, 0, Surface::Rop::Copy);
-    replaceBlue(sheet, 380, 494, 247, lineColor);
+    sheet.blt(0, 0, BlockWidth, SheetHeight, letters, 0, 0, Surface::Rop::Copy);
+    replaceBlue(sheet, 0, 95, SheetHeight, fontColor);
+    sheet.blt(LineArtX, 0, BlockWidth, SheetHeight, lineArt, 0, 0, Surface::Rop::Copy);
+    replaceBlue(sheet, LineArtX, SheetWidth, SheetHeight, lineColor);
 }
 
 void RecolorTiles(const MapDocument &doc, TileSheet &tiles)
 {
-    const auto entry = [&doc](int n) { return doc.paletteColor(n).value_or(0); };
-    // Each colour goes through its three bytes and back, as everywhere colours are split.
-    const qint32 font = entry(doc.FontCol);
-    const qint32 line = entry(doc.LineCol);
-    recolorSheet(tiles.Picture6, tiles.Picture9, tiles.Picture8,
-                 RGBFromParts(RedFromRGB(font), GreenFromRGB(font), BlueFromRGB(font)),
-                 RGBFromParts(RedFromRGB(line), GreenFromRGB(line), BlueFromRGB(line)));
+    const auto entry = [&doc](int n) { return colorThroughParts(doc.paletteColor(n).value_or(0)); };
+    recolorSheet(tiles.Picture6, tiles.Picture9, tiles.Picture8, entry(doc.FontCol),
+                 entry(doc.LineCol));
 }
 
 } // namespace tavro

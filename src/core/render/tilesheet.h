@@ -10,13 +10,35 @@
 
 namespace tavro {
 
+// The sheet's figures: 13 pairs side by side, each an on-white and an on-black column of
+// SheetRows tiles; tile n (1..169) is row (n - 1) mod 13 of pair (n - 1) div 13.
+constexpr int SheetPairs = 13;
+constexpr int SheetTiles = SheetPairs * SheetRows; // 169
+constexpr int PairPx = 2 * TilePx; // a pair's width (38)
+constexpr int SheetWidth = SheetPairs * PairPx; // 494
+constexpr int SheetHeight = SheetRows * TilePx; // 247
+// The letter block (pairs 0..2) and the line-art block (pairs 10..12): three pairs each.
+constexpr int BlockWidth = 3 * PairPx; // 114
+constexpr int LineArtPair = 10;
+constexpr int LineArtX = LineArtPair * PairPx; // 380
+
+// The top-left corners of tile 1..169's on-white and on-black halves in the sheet.
+constexpr QPoint tileOnWhite(int tile)
+{
+    return QPoint(PairPx * ((tile - 1) / SheetRows), TilePx * ((tile - 1) % SheetRows));
+}
+constexpr QPoint tileOnBlack(int tile)
+{
+    return tileOnWhite(tile) + QPoint(TilePx, 0);
+}
+
 // The sheet (Picture6: 13 pairs of 13 tiles, each on white and on black) and the two blocks in
 // pure blue that its letter pairs (Picture9) and line-art pairs (Picture8) are recoloured from.
 struct TileSheet
 {
-    Surface Picture6{494, 247};
-    Surface Picture8{114, 247};
-    Surface Picture9{114, 247};
+    Surface Picture6{SheetWidth, SheetHeight};
+    Surface Picture8{BlockWidth, SheetHeight};
+    Surface Picture9{BlockWidth, SheetHeight};
 };
 
 // Draws the two blue blocks and composes the sheet with its coloured pictures.
@@ -25,10 +47,6 @@ void loadTileSheet(TileSheet &tiles);
 QImage windowIcon();
 // Recomposes pairs 0..2 in ColTab(FontCol) and 10..12 in ColTab(LineCol).
 void RecolorTiles(const MapDocument &doc, TileSheet &tiles);
-
-// The top-left corners of tile 1..169's on-white and on-black halves in the sheet.
-QPoint tileOnWhite(int tile);
-QPoint tileOnBlack(int tile);
 
 // The pure blue of the stored blocks (0xBBGGRR), which the recolouring replaces.
 constexpr qint32 TileBlue = 0xFF0000;

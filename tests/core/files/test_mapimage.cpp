@@ -180,6 +180,21 @@ private slots:
         QCOMPARE(countColour(canvas, 421, 261, 439, 279, d.ColTab[4]), 0);
     }
 
+    // Colour numbers without a palette entry (no file brings one) draw in black.
+    void coloursWithoutAnEntryAreBlack()
+    {
+        MapDocument d = makeMap(5, 5);
+        d.BackCol = d.GridCol = d.FontCol = 29;
+        d.LineCol = 1;
+        d.MapData(2, 2).CellText = u"宝"_s;
+        Surface canvas;
+        drawMapImage(d, Surface(494, 247), canvas);
+        QCOMPARE(canvas.backColor(), 0x000000);
+        QCOMPARE(canvas.foreColor(), 0x000000);
+        QCOMPARE(countColour(canvas, 0, 0, canvas.width() - 1, canvas.height() - 1, 0x000000),
+                 canvas.width() * canvas.height());
+    }
+
     void noteList()
     {
         MapDocument d = makeMap(20, 20);

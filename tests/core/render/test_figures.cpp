@@ -23,13 +23,7 @@ std::array<qint32, 29> palette()
     return t;
 }
 const std::array<qint32, 29> Tab = palette();
-const MapDocument &paletteDocument()
-{
-    static MapDocument d;
-    d.ColTab = Tab;
-    return d;
-}
-const FigureColors Colors{paletteDocument(), 1};
+const FigureColors Colors{Tab, Tab[1]};
 
 using Points = QList<QPoint>;
 
@@ -269,6 +263,32 @@ private slots:
             if (code < EdgeOneSidedKeyDoorIn)
                 QCOMPARE(at(10, 0), colour == Back ? LineColour : colour);
         }
+    }
+
+    // Without a line colour every stroke is left out; a key door's inside keeps its colour.
+    void noLineColourLeavesTheStrokesOut()
+    {
+        const FigureColors noLine{Tab, std::nullopt};
+        for (const FigureStyle &st : {FigureStyle::screen(), FigureStyle::print(37, 30)}) {
+            for (int code = EdgeWall; code <= EdgeDouble; ++code) {
+                for (bool top : {true, false}) {
+                    Surface s(100, 100);
+                    drawEdge(s, CX, CY, code, top, noLine, st);
+                    QVERIFY2(pixelsNot(s, Back).empty(), qPrintable(QString::number(code)));
+                }
+            }
+            MapCell dark;
+            dark.Dark = true;
+            Surface s(100, 100);
+            drawHatch(s, CX, CY, dark, noLine, st);
+            QVERIFY(pixelsNot(s, Back).empty());
+        }
+        Surface s(100, 100);
+        drawEdge(s, CX, CY, EdgeKeyDoor + 5, true, noLine, FigureStyle::screen());
+        const PixelSet got = pixelsNot(s, Back, CX, CY);
+        QCOMPARE(int(got.size()), 13 * 5);
+        QVERIFY(got.count({4, -2}) && got.count({16, 2}));
+        QCOMPARE(s.pixel(CX + 10, CY), Tab[5]);
     }
 
     // The image's wall lines take in the next corner point; every other stroke is the screen's.
