@@ -91,10 +91,9 @@ void BM_MapBMP(benchmark::State &state)
     Session s(dialogs);
     fillBusyMap(s.doc);
     s.doc.MapExists = true;
-    s.doc.FileMode = 3;
     s.programFolder = tmp.path();
     for (auto _ : state) {
-        FileDialogModel form(s);
+        FileDialogModel form(s, FileMode::Image);
         form.Text1 = u"big"_s;
         form.MapBMP();
         if (!form.closed())

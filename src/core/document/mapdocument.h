@@ -156,8 +156,7 @@ public:
     // Palette and colour settings (palette numbers).
     std::array<qint32, 29> ColTab{};
     int GridCol = 0, LineCol = 0, BackCol = 0, FontCol = 0;
-    int GridColTmp = 0, LineColTmp = 0, BackColTmp = 0, FontColTmp = 0;
-    int RoomCol = 0, PassCol = 0, RoomColTmp = 0, PassColTmp = 0;
+    int RoomCol = 0, PassCol = 0;
 
     // Size and view. A size of 0 means the size was never set.
     int MapX = 0, MapY = 0;
@@ -172,14 +171,11 @@ public:
     int DragW = 0, DragH = 0;
     int NoteX = 0, NoteY = 0;
 
-    // File and dialog state.
+    // File state.
     bool MapExists = false;
     QString MapFileName;
     bool Saved = false;
     bool Loaded = false;
-    int FileMode = 0;
-    bool NewCancel = false;
-    bool DngColCancel = false;
 
     // Notes 1..105 by 1..105 become "".
     void ClearNotes();

@@ -53,7 +53,7 @@ void cave_mnu_Click(Session &s)
         DungeonColorDialogModel form(s.doc);
         form.Form6_Load();
         s.dialogs.showDungeonColorDialog(form);
-        if (s.doc.DngColCancel || !form.accepted())
+        if (form.DngColCancel || !form.accepted())
             return;
     }
     s.doc.ClearMap(EdgeNone, s.doc.BackCol);

@@ -33,7 +33,7 @@ struct Fixture
     void typeIntoDialog(int mode, const QString &name)
     {
         dialogs.onForm<FileDialogModel>([mode, name](FileDialogModel &f) {
-            QCOMPARE(f.mode(), mode);
+            QCOMPARE(int(f.mode()), mode);
             f.Text1 = name;
             f.Command1_Click();
             QVERIFY(f.closed());
@@ -42,7 +42,7 @@ struct Fixture
     void cancelDialog(int mode)
     {
         dialogs.onForm<FileDialogModel>([mode](FileDialogModel &f) {
-            QCOMPARE(f.mode(), mode);
+            QCOMPARE(int(f.mode()), mode);
             f.Command2_Click();
         });
     }

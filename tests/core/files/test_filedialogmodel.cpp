@@ -21,7 +21,9 @@ struct Fixture
     ScriptedDialogs dialogs;
     Session s{dialogs};
 
-    explicit Fixture(int mode)
+    FileMode mode;
+
+    explicit Fixture(int m) : mode(FileMode(m))
     {
         s.programFolder = tmp.path();
         startDocument(s.doc);
@@ -29,7 +31,6 @@ struct Fixture
         s.doc.MapY = 20;
         s.doc.ClearMap(0, 0);
         s.doc.MapExists = true;
-        s.doc.FileMode = mode;
     }
     QString path(const QString &name) const { return tmp.path() + u'/' + name; }
     void put(const QString &name, const QByteArray &bytes = "old")
@@ -70,7 +71,7 @@ private slots:
         f.put(u"D.Bmp"_s);
         f.put(u"e.txt"_s);
         f.put(u"sub/f.map"_s);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         QCOMPARE(form.Caption, caption);
         QCOMPARE(form.Command1Caption, caption);
         QCOMPARE(form.Text1, pattern);
@@ -92,14 +93,14 @@ private slots:
         Fixture f(2);
         f.put(u"sub/f.map"_s);
         {
-            FileDialogModel form(f.s);
+            FileDialogModel form(f.s, f.mode);
             form.Dir1_Change(f.path(u"sub"_s));
             QCOMPARE(form.File1Path, f.path(u"sub"_s));
             QCOMPARE(form.File1List, QStringList{u"f.map"_s});
             form.Command2_Click();
             QVERIFY(form.closed());
         }
-        FileDialogModel again(f.s);
+        FileDialogModel again(f.s, f.mode);
         QCOMPARE(again.File1Path, f.tmp.path());
         QCOMPARE(again.Text1, u"*.map"_s);
     }
@@ -116,7 +117,7 @@ private slots:
         QFETCH(int, mode);
         Fixture f(mode);
         f.put(u"a.map"_s);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Command1_Click();
         QVERIFY(form.closed());
         QVERIFY(f.dialogs.messages.empty());
@@ -146,7 +147,7 @@ private slots:
         f.put(u"sub/keep.txt"_s);
         if (answer >= 0)
             f.dialogs.answers.push_back(MsgAnswer(answer));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = typed;
         form.Text1_KeyPress(u'a'); // an ordinary key only edits
         QVERIFY(f.dialogs.messages.empty());
@@ -178,7 +179,7 @@ private slots:
     void pathAtRootGetsNoSecondSlash()
     {
         Fixture f(1);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.File1Path = u"/"_s;
         form.Text1 = u"x"_s;
         QCOMPARE(form.DlgPath(u".map"_s), u"/x.map"_s);
@@ -208,7 +209,7 @@ private slots:
         Fixture f(1);
         f.s.doc.MapData(2, 3).CellText = text;
         QDir().mkpath(f.path(u"taken.map/inner"_s));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -236,7 +237,7 @@ private slots:
         f.put(u".dungeon.map"_s, "old");
         f.put(u".txt"_s, "old");
         QDir().mkpath(f.path(u".maps"_s));
-        FileDialogModel save(f.s);
+        FileDialogModel save(f.s, f.mode);
         QCOMPARE(save.File1List, (QStringList{u".dungeon.map"_s, u".map"_s}));
         QVERIFY(save.Dir1List.contains(f.path(u".maps"_s)));
         save.Text1.clear();
@@ -248,8 +249,7 @@ private slots:
         QCOMPARE(fileBytes(f.path(u".map"_s)), QByteArray("old"));
 
         f.put(u".map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
-        f.s.doc.FileMode = 2;
-        FileDialogModel load(f.s);
+        FileDialogModel load(f.s, FileMode::Load);
         load.Text1.clear();
         load.Command1_Click();
         QVERIFY(load.closed());
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(huge.resize(400LL * 1024 * 1024)); // sparse: costs no disk
         huge.close();
         MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = u"huge"_s;
         form.Command1_Click();
         QVERIFY(form.closed());
@@ -280,7 +280,7 @@ private slots:
 
         // A device without end is read no further than the bound.
         QVERIFY(QFile::link(u"/dev/zero"_s, f.path(u"endless.map"_s)));
-        FileDialogModel endless(f.s);
+        FileDialogModel endless(f.s, f.mode);
         endless.Text1 = u"endless"_s;
         endless.Command1_Click();
         QVERIFY(endless.closed());
@@ -302,7 +302,7 @@ private slots:
         Fixture f(2);
         f.put(u"sub/a.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
         MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -333,7 +333,7 @@ private slots:
         f.s.doc.Loaded = false;
         f.put(u"bad.map"_s, fileBytes(dataPath(fixture)));
         MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.File1_Click(int(form.File1List.indexOf(u"bad.map"_s)));
         QCOMPARE(form.Text1, u"bad.map"_s);
         form.Text1 = u"bad"_s;
@@ -353,7 +353,7 @@ private slots:
         Fixture f(2);
         fillOpenMap(f.s.doc);
         f.put(u"Dungeon.MAP"_s, fileBytes(dataPath(u"japanese.map"_s)));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         QCOMPARE(form.File1List, QStringList{u"Dungeon.MAP"_s});
         form.File1_Click(0);
         form.Text1 = u"dungeon"_s; // other letter case: the listed file is the one read
@@ -374,7 +374,7 @@ private slots:
         img.fill(Qt::red);
         QVERIFY(img.save(f.path(u"pic.bmp"_s), "BMP"));
         f.put(u"broken.bmp"_s, "not a bitmap");
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.File1_Click(int(form.File1List.indexOf(u"pic.bmp"_s)));
         QCOMPARE(form.Text1, u"pic.bmp"_s);
         QCOMPARE(form.Image1.size(), QSize(30, 20));

@@ -78,7 +78,6 @@ struct ExportFixture
         s.doc.MapY = 20;
         s.doc.ClearMap(0, 0);
         s.doc.MapExists = true;
-        s.doc.FileMode = 3;
         s.doc.MapFileName = u"/maps/open.map"_s;
         s.doc.Loaded = true;
     }
@@ -215,7 +214,7 @@ private slots:
         ExportFixture f;
         f.s.doc.Notes(2, 3) = u"line 1\nline 2"_s;
         const MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Text1 = typed;
         form.Text1_KeyPress(13);
         QVERIFY(form.closed());
@@ -258,7 +257,7 @@ private slots:
         // The completion notice comes only after Yes.
         if (MsgAnswer(answer) == MsgAnswer::Yes)
             f.dialogs.answers.push_back(MsgAnswer::Ok);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Text1 = u"shot"_s;
         form.Command1_Click();
         const AskedMessage &q = f.dialogs.messages.at(0);
@@ -285,7 +284,7 @@ private slots:
     {
         ExportFixture f;
         QDir().mkpath(f.path(u"taken.txt/inner"_s));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Text1 = u"nosuch/img"_s;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -323,7 +322,7 @@ private slots:
         ExportFixture f;
         f.s.doc.Notes(4, 5) = note;
         QVERIFY(QDir().mkpath(f.path(folder)));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Dir1_Change(f.path(folder));
         form.Text1 = u"img"_s;
         form.Command1_Click();

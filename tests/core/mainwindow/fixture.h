@@ -28,17 +28,21 @@ struct Started
         }
     }
 
-    // The new-map command with the two boxes typed and OK pressed.
-    void newMap(const QString &w, const QString &h)
+    // The new-map command with the two boxes typed and OK pressed; returns the dialog's
+    // NewCancel.
+    bool newMap(const QString &w, const QString &h)
     {
-        dlg.onForm<NewMapDialogModel>([w, h](NewMapDialogModel &f) {
+        bool cancel = false;
+        dlg.onForm<NewMapDialogModel>([w, h, &cancel](NewMapDialogModel &f) {
             f.Text1 = w;
             f.Text2 = h;
             f.Command1_Click();
+            cancel = f.NewCancel;
         });
         new_mnu_Click(s);
+        return cancel;
     }
-    void newMap(int w, int h) { newMap(QString::number(w), QString::number(h)); }
+    bool newMap(int w, int h) { return newMap(QString::number(w), QString::number(h)); }
 
     void scrollH(int v)
     {

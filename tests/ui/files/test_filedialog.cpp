@@ -28,9 +28,8 @@ private slots:
         Session s(dialogs);
         s.programFolder = tmp.path();
         startDocument(s.doc);
-        s.doc.FileMode = 3;
         QFile(tmp.path() + u"/a.bmp"_s).open(QIODevice::WriteOnly);
-        FileDialogModel form(s);
+        FileDialogModel form(s, FileMode::Image);
         Form4 w(form, nullptr);
         QCOMPARE(w.size(), QSize(408, 220));
         QCOMPARE(w.windowTitle(), u"画像変換"_s);
