@@ -2,6 +2,7 @@
 // cell filled, tiled, dark and with a two-character full-width text) and an empty one.
 
 #include "benchsupport.h"
+#include "document/geometry.h"
 #include "mainwindow/startup.h"
 #include "render/drawscr.h"
 

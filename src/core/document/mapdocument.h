@@ -119,17 +119,6 @@ constexpr int CornerBottomRight = 3;
 } // namespace Side
 using namespace Side;
 
-// Fixed sizes.
-constexpr int CellPx = 20;
-constexpr int TilePx = 19;
-constexpr int MapMargin = 20;
-constexpr int ViewCells = 20;
-// The canvas of the view: a margin on each side of 20 cells and the far grid line (441).
-constexpr int ViewPx = 2 * MapMargin + CellPx * ViewCells + 1;
-// The view's far grid line (420).
-constexpr int GridEnd = MapMargin + CellPx * ViewCells;
-constexpr int SheetRows = 13;
-
 // Colour values are 24-bit 0xBBGGRR numbers (red in the low byte).
 int RedFromRGB(qint32 c);
 int GreenFromRGB(qint32 c);
@@ -194,16 +183,5 @@ public:
         return ColTab[std::size_t(n)];
     }
 };
-
-// Reads the number a typed text begins with: blanks and tabs are ignored wherever they stand,
-// then an optional sign, digits with at most one decimal point and an optional exponent, or a
-// hexadecimal number after &H or an octal one after &O. A text that does not begin with a number
-// reads as 0.
-double Val(const QString &text);
-
-// a \ b: both operands rounded to whole numbers (half to even), quotient truncated toward zero.
-qint64 IntDiv(double a, double b);
-// Nearest whole number, halves to the even one.
-qint64 RoundHalfEven(double v);
 
 } // namespace tavro

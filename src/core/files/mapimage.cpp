@@ -1,5 +1,7 @@
 #include "files/mapimage.h"
 
+#include "document/geometry.h"
+#include "document/numbers.h"
 #include "render/figures.h"
 
 using namespace Qt::StringLiterals;

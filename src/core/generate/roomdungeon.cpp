@@ -1,5 +1,6 @@
 #include "generate/roomdungeon.h"
 
+#include "document/numbers.h"
 #include "generate/rndframe.h"
 
 using namespace Qt::StringLiterals;

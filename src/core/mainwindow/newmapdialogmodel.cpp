@@ -1,5 +1,6 @@
 #include "mainwindow/newmapdialogmodel.h"
 
+#include "document/numbers.h"
 #include "session/view.h"
 
 #include <cmath>

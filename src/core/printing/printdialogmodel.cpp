@@ -1,5 +1,6 @@
 #include "printing/printdialogmodel.h"
 
+#include "document/numbers.h"
 #include "printing/printer.h"
 #include "session/session.h"
 

@@ -1,5 +1,7 @@
 #include "printing/printrender.h"
 
+#include "document/geometry.h"
+#include "document/numbers.h"
 #include "render/figures.h"
 
 #include <cmath>

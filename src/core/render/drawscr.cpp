@@ -1,5 +1,6 @@
 #include "render/drawscr.h"
 
+#include "document/geometry.h"
 #include "render/figures.h"
 
 namespace tavro {

@@ -1,5 +1,8 @@
 #include "render/figures.h"
 
+#include "document/geometry.h"
+#include "document/numbers.h"
+
 #include <cmath>
 
 namespace tavro {

@@ -1,5 +1,6 @@
 #include "render/tilesheet.h"
 
+#include "document/geometry.h"
 #include "render/assets.h"
 #include "render/lineart.h"
 #include "render/pictures.h"

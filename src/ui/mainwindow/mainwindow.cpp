@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "document/geometry.h"
 #include "editing/tools.h"
 #include "files/filecommands.h"
 #include "generate/generators.h"

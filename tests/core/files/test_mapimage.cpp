@@ -1,3 +1,4 @@
+#include "document/numbers.h"
 #include "files/filedialogmodel.h"
 #include "files/mapimage.h"
 #include "mainwindow/startup.h"

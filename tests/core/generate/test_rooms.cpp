@@ -1,3 +1,4 @@
+#include "document/numbers.h"
 #include "generate/cave.h"
 #include "generate/generators.h"
 #include "generate/linemaze.h"

@@ -1,3 +1,4 @@
+#include "document/geometry.h"
 #include "mainwindow/startup.h"
 #include "printing/printrender.h"
 

@@ -1,3 +1,4 @@
+#include "document/geometry.h"
 #include "document/mapdocument.h"
 #include "mainwindow/startup.h"
 #include "render/lineart.h"
