@@ -3,7 +3,7 @@
 
 #include "benchsupport.h"
 #include "document/geometry.h"
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "render/drawscr.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // between two cells, so each event repaints for the hover change and again after the write.
 
 #include "benchsupport.h"
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "editing/tools.h"
 #include "session/session.h"
 #include "render/tilesheet.h"

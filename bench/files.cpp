@@ -2,7 +2,7 @@
 // (edges, tile, darkness, a two-character text, fill) and 2,000 notes of 100 characters.
 
 #include "benchsupport.h"
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
 #include "files/mapimage.h"

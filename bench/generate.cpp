@@ -2,7 +2,7 @@
 // completion box; the cave includes its repaint after every corridor step.
 
 #include "benchsupport.h"
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "generate/dungeoncolordialogmodel.h"
 #include "generate/generators.h"
 #include "session/session.h"

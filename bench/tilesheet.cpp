@@ -1,7 +1,6 @@
 // RecolorTiles (start-up, colour dialog, load) and the whole picture loading of start-up.
 
 #include "render/tilesheet.h"
-#include "mainwindow/startup.h"
 #include "document/mapdocument.h"
 #include "session/mainwindowstate.h"
 

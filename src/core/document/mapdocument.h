@@ -184,4 +184,8 @@ public:
     }
 };
 
+// The document's part of Form1 Load: palette, colour numbers, tool, swatches, file state and
+// notes as the program starts. Also what a test starts a document with.
+void startDocument(MapDocument &d);
+
 } // namespace tavro

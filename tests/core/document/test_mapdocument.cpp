@@ -1,6 +1,5 @@
 #include "document/mapdocument.h"
 #include "document/numbers.h"
-#include "mainwindow/startup.h"
 
 #include "testmain.h"
 

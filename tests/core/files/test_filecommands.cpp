@@ -1,7 +1,7 @@
+#include "document/mapdocument.h"
 #include "files/filecommands.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
-#include "mainwindow/startup.h"
 #include "session/view.h"
 
 #include "filetestutil.h"

@@ -1,6 +1,6 @@
+#include "document/mapdocument.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
-#include "mainwindow/startup.h"
 
 #include "filetestutil.h"
 #include "scripteddialogs.h"

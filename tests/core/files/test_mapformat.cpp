@@ -1,6 +1,6 @@
 #include "document/cp932.h"
+#include "document/mapdocument.h"
 #include "files/mapformat.h"
-#include "mainwindow/startup.h"
 
 #include "filetestutil.h"
 #include "testmain.h"

@@ -1,7 +1,7 @@
+#include "document/mapdocument.h"
 #include "document/numbers.h"
 #include "files/filedialogmodel.h"
 #include "files/mapimage.h"
-#include "mainwindow/startup.h"
 #include "render/figures.h"
 
 #include "filetestutil.h"

@@ -1,5 +1,5 @@
 #include "document/geometry.h"
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "printing/printrender.h"
 
 #include "testmain.h"

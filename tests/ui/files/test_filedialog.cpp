@@ -1,6 +1,6 @@
+#include "document/mapdocument.h"
 #include "files/filedialog.h"
 #include "files/filedialogmodel.h"
-#include "mainwindow/startup.h"
 
 #include "scripteddialogs.h"
 #include "testmain.h"

@@ -1,5 +1,5 @@
+#include "document/mapdocument.h"
 #include "generate/dungeoncolordialog.h"
-#include "mainwindow/startup.h"
 
 #include "testmain.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "printing/printdialog.h"
 #include "printing/printdialogmodel.h"
 

@@ -8,9 +8,9 @@
 // on, a long note in every row. Exits 0 when the flow did its work without a failure message, 2
 // when it reported one.
 
+#include "document/mapdocument.h"
 #include "files/filecommands.h"
 #include "files/filedialogmodel.h"
-#include "mainwindow/startup.h"
 #include "nodialogs.h"
 #include "session/session.h"
 

@@ -13,7 +13,7 @@
 //   tavro_printtest --same <image> <image>
 //     exits 0 when both images have the same size and the same colour in every pixel.
 
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "nodialogs.h"
 #include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
