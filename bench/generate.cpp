@@ -4,7 +4,7 @@
 #include "benchsupport.h"
 #include "document/mapdocument.h"
 #include "generate/dungeoncolordialogmodel.h"
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 #include "session/session.h"
 
 #include <benchmark/benchmark.h>

@@ -75,10 +75,4 @@ void ColorDialogModel::Command2_Click()
     close();
 }
 
-void color_mnu_Click(Session &s)
-{
-    ColorDialogModel form(s);
-    s.dialogs.showColorDialog(form);
-}
-
 } // namespace tavro

@@ -4,8 +4,6 @@
 
 namespace tavro {
 
-void color_mnu_Click(Session &s);
-
 // The colour dialog (Form2): four bars on the working copies GridColTmp, LineColTmp, BackColTmp,
 // FontColTmp and a preview; OK commits and applies them, Cancel drops them.
 class ColorDialogModel : public DialogModel

@@ -1,7 +1,6 @@
 #include "mainwindow/newmapdialogmodel.h"
 
 #include "document/numbers.h"
-#include "session/view.h"
 
 #include <cmath>
 
@@ -34,21 +33,6 @@ void NewMapDialogModel::Command2_Click()
 {
     NewCancel = true;
     close();
-}
-
-void new_mnu_Click(Session &s)
-{
-    NewMapDialogModel form(s.doc);
-    s.dialogs.showNewMapDialog(form);
-    MapDocument &d = s.doc;
-    if (!d.MapExists || form.NewCancel)
-        return;
-    d.ClearMap(EdgeNone, 0);
-    ResetView(s);
-    s.form.Picture1.removePicture();
-    d.MapFileName.clear();
-    d.ClearNotes();
-    s.DrawScr();
 }
 
 } // namespace tavro

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "session/session.h"
+#include "document/mapdocument.h"
+#include "session/dialogs.h"
 
 namespace tavro {
-
-void new_mnu_Click(Session &s);
 
 // The map-size dialog (Form3): two boxes that start at "20", OK and Cancel. OK with a valid size
 // sets the document's MapX, MapY and MapExists; Cancel, and OK with a size that is not a whole

@@ -1,6 +1,6 @@
 #include "generate/cave.h"
 #include "generate/dungeoncolordialogmodel.h"
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 
 #include "genfixture.h"
 #include "reference.h"

@@ -1,5 +1,5 @@
 #include "generate/dungeoncolordialogmodel.h"
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 #include "generate/rndframe.h"
 
 #include "genfixture.h"

@@ -3,6 +3,7 @@
 // A started session with scripted dialogs, and the few steps the tests repeat.
 
 #include "mainwindow/colordialogmodel.h"
+#include "mainwindow/mainwindowcommands.h"
 #include "mainwindow/newmapdialogmodel.h"
 #include "mainwindow/startup.h"
 #include "scripteddialogs.h"

@@ -1,4 +1,4 @@
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 
 #include "generate/blockmaze.h"
 #include "generate/cave.h"
