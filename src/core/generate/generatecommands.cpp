@@ -3,8 +3,8 @@
 #include "generate/blockmaze.h"
 #include "generate/cave.h"
 #include "generate/dungeoncolordialogmodel.h"
+#include "generate/generatorframe.h"
 #include "generate/linemaze.h"
-#include "generate/rndframe.h"
 #include "generate/roomdungeon.h"
 
 using namespace Qt::StringLiterals;

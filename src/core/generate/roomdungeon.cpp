@@ -1,7 +1,7 @@
 #include "generate/roomdungeon.h"
 
 #include "document/numbers.h"
-#include "generate/rndframe.h"
+#include "generate/generatorframe.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include "mainwindow/startup.h"
 #include "printing/printjob.h"
 #include "render/tilesheet.h"
-#include "session/qtcenter.h"
 #include "session/view.h"
+#include "session/windowcentring.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

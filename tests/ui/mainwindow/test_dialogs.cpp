@@ -2,7 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/newmapdialog.h"
 #include "mainwindow/qtdialogs.h"
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include "fixture.h"
 #include "testmain.h"

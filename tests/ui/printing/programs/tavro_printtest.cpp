@@ -17,8 +17,8 @@
 #include "nodialogs.h"
 #include "printing/printdialogmodel.h"
 #include "printing/qtprinter.h"
-#include "session/qtcenter.h"
 #include "session/session.h"
+#include "session/windowcentring.h"
 
 #include <QApplication>
 #include <QImage>
