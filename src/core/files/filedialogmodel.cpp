@@ -81,8 +81,8 @@ void FileDialogModel::refreshDirs()
 
 void FileDialogModel::refreshFiles()
 {
-    // The names are matched ignoring case, as on the file systems the maps come from.
-    // A name that begins with "." is an ordinary name on the systems the maps come from.
+    // Map files come named in either case ("A.MAP"), so the pattern ignores case; a name that
+    // begins with "." is an ordinary name and is listed too.
     File1List = QDir(File1Path).entryList({File1Pattern}, QDir::Files | QDir::Hidden,
                                           QDir::Name | QDir::IgnoreCase);
 }

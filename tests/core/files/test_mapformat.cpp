@@ -156,8 +156,8 @@ private slots:
         QVERIFY(first.contains("\"line one\r\nline two\""));
     }
 
-    // A map file written on the target systems (CP932, Japanese texts and notes) loads and is
-    // written back byte for byte.
+    // A map file with Japanese texts and notes in CP932 loads and is written back byte for
+    // byte.
     void japaneseFixture()
     {
         const QByteArray bytes = fileBytes(dataPath(u"japanese.map"_s));
