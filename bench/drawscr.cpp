@@ -3,7 +3,8 @@
 
 #include "render/drawscr.h"
 #include "benchsupport.h"
-#include "mainwindow/startup.h"
+#include "document/geometry.h"
+#include "document/mapdocument.h"
 #include "render/tilesheet.h"
 
 #include <benchmark/benchmark.h>

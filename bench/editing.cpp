@@ -2,6 +2,7 @@
 // between two cells, so each event repaints for the hover change and again after the write.
 
 #include "benchsupport.h"
+#include "document/mapdocument.h"
 #include "editing/tools.h"
 #include "mainwindow/startup.h"
 #include "render/tilesheet.h"

@@ -2,6 +2,7 @@
 // (edges, tile, darkness, a two-character text, fill) and 2,000 notes of 100 characters.
 
 #include "benchsupport.h"
+#include "document/mapdocument.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
 #include "files/mapimage.h"
@@ -91,10 +92,9 @@ void BM_MapBMP(benchmark::State &state)
     Session s(dialogs);
     fillBusyMap(s.doc);
     s.doc.MapExists = true;
-    s.doc.FileMode = 3;
     s.programFolder = tmp.path();
     for (auto _ : state) {
-        FileDialogModel form(s);
+        FileDialogModel form(s, FileMode::Image);
         form.Text1 = u"big"_s;
         form.MapBMP();
         if (!form.closed())

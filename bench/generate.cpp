@@ -2,9 +2,9 @@
 // completion box; the cave includes its repaint after every corridor step.
 
 #include "benchsupport.h"
+#include "document/mapdocument.h"
 #include "generate/dungeoncolordialogmodel.h"
-#include "generate/generators.h"
-#include "mainwindow/startup.h"
+#include "generate/generatecommands.h"
 #include "session/session.h"
 
 #include <benchmark/benchmark.h>

@@ -123,20 +123,50 @@ void runPrintCanvas(benchmark::State &state, Kind kind)
     }
 }
 
-void BM_LoadDrawEmptyMap(benchmark::State &state) { runLoadAndDraw(state, Kind::Empty); }
-void BM_LoadDrawLongHalfWidth(benchmark::State &state) { runLoadAndDraw(state, Kind::HalfWidth); }
-void BM_LoadDrawLongFullWidth(benchmark::State &state) { runLoadAndDraw(state, Kind::FullWidth); }
-void BM_ScrollEmptyMap(benchmark::State &state) { runScroll(state, Kind::Empty); }
-void BM_ScrollLongHalfWidth(benchmark::State &state) { runScroll(state, Kind::HalfWidth); }
-void BM_ExportEmptyMap(benchmark::State &state) { runExport(state, Kind::Empty); }
-void BM_ExportLongHalfWidth(benchmark::State &state) { runExport(state, Kind::HalfWidth); }
-void BM_PrintCanvasEmptyMap(benchmark::State &state) { runPrintCanvas(state, Kind::Empty); }
+void BM_LoadDrawEmptyMap(benchmark::State &state)
+{
+    runLoadAndDraw(state, Kind::Empty);
+}
+void BM_LoadDrawLongHalfWidth(benchmark::State &state)
+{
+    runLoadAndDraw(state, Kind::HalfWidth);
+}
+void BM_LoadDrawLongFullWidth(benchmark::State &state)
+{
+    runLoadAndDraw(state, Kind::FullWidth);
+}
+void BM_ScrollEmptyMap(benchmark::State &state)
+{
+    runScroll(state, Kind::Empty);
+}
+void BM_ScrollLongHalfWidth(benchmark::State &state)
+{
+    runScroll(state, Kind::HalfWidth);
+}
+void BM_ExportEmptyMap(benchmark::State &state)
+{
+    runExport(state, Kind::Empty);
+}
+void BM_ExportLongHalfWidth(benchmark::State &state)
+{
+    runExport(state, Kind::HalfWidth);
+}
+void BM_PrintCanvasEmptyMap(benchmark::State &state)
+{
+    runPrintCanvas(state, Kind::Empty);
+}
 void BM_PrintCanvasLongHalfWidth(benchmark::State &state)
 {
     runPrintCanvas(state, Kind::HalfWidth);
 }
-void BM_PrintLongHalfWidth(benchmark::State &state) { runMeasureAndPrint(state, Kind::HalfWidth); }
-void BM_PrintLongFullWidth(benchmark::State &state) { runMeasureAndPrint(state, Kind::FullWidth); }
+void BM_PrintLongHalfWidth(benchmark::State &state)
+{
+    runMeasureAndPrint(state, Kind::HalfWidth);
+}
+void BM_PrintLongFullWidth(benchmark::State &state)
+{
+    runMeasureAndPrint(state, Kind::FullWidth);
+}
 
 } // namespace
 

@@ -3,7 +3,7 @@
 // the one-centimetre picture to the print system, in colour and in monochrome.
 
 #include "benchsupport.h"
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "printing/pagedocument.h"
 #include "printing/printdialogmodel.h"
 #include "session/session.h"

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the map reader. An accepted file must write back and read again to
 // the same document; a refused one must leave the document as it was.
 
+#include "document/mapdocument.h"
 #include "files/mapformat.h"
 
 #include <QByteArray>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // reading.
     static const MapDocument before = [] {
         MapDocument d;
-        d.ColTab = Palette;
+        startDocument(d);
         d.MapX = d.MapY = 3;
         d.Notes(5, 5) = QStringLiteral("kept");
         return d;

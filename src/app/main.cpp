@@ -13,8 +13,8 @@ int main(int argc, char **argv)
     // global one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    // Menus, dialogs and boxes speak in the interface font, as on the systems the program was
-    // made for.
+    // Menus, dialogs and boxes use the interface font too, so every caption shows in the same
+    // Japanese face.
     QApplication::setFont(tavro::interfaceFont(9));
     const auto qtJapanese = tavro::installQtTranslation();
     if (!qtJapanese)

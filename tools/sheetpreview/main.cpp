@@ -3,7 +3,6 @@
 // window icon as PNG files, enlarged so single pixels can be seen.
 
 #include "document/mapdocument.h"
-#include "mainwindow/startup.h"
 #include "render/drawscr.h"
 #include "render/lineart.h"
 #include "render/pictures.h"

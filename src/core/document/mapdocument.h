@@ -119,17 +119,6 @@ constexpr int CornerBottomRight = 3;
 } // namespace Side
 using namespace Side;
 
-// Fixed sizes.
-constexpr int CellPx = 20;
-constexpr int TilePx = 19;
-constexpr int MapMargin = 20;
-constexpr int ViewCells = 20;
-// The canvas of the view: a margin on each side of 20 cells and the far grid line (441).
-constexpr int ViewPx = 2 * MapMargin + CellPx * ViewCells + 1;
-// The view's far grid line (420).
-constexpr int GridEnd = MapMargin + CellPx * ViewCells;
-constexpr int SheetRows = 13;
-
 // Colour values are 24-bit 0xBBGGRR numbers (red in the low byte).
 int RedFromRGB(qint32 c);
 int GreenFromRGB(qint32 c);
@@ -167,8 +156,7 @@ public:
     // Palette and colour settings (palette numbers).
     std::array<qint32, 29> ColTab{};
     int GridCol = 0, LineCol = 0, BackCol = 0, FontCol = 0;
-    int GridColTmp = 0, LineColTmp = 0, BackColTmp = 0, FontColTmp = 0;
-    int RoomCol = 0, PassCol = 0, RoomColTmp = 0, PassColTmp = 0;
+    int RoomCol = 0, PassCol = 0;
 
     // Size and view. A size of 0 means the size was never set.
     int MapX = 0, MapY = 0;
@@ -183,14 +171,11 @@ public:
     int DragW = 0, DragH = 0;
     int NoteX = 0, NoteY = 0;
 
-    // File and dialog state.
+    // File state.
     bool MapExists = false;
     QString MapFileName;
     bool Saved = false;
     bool Loaded = false;
-    int FileMode = 0;
-    bool NewCancel = false;
-    bool DngColCancel = false;
 
     // Notes 1..105 by 1..105 become "".
     void ClearNotes();
@@ -205,15 +190,8 @@ public:
     std::optional<qint32> paletteColor(int n) const { return tavro::paletteColor(ColTab, n); }
 };
 
-// Reads the number a typed text begins with: blanks and tabs are ignored wherever they stand,
-// then an optional sign, digits with at most one decimal point and an optional exponent, or a
-// hexadecimal number after &H or an octal one after &O. A text that does not begin with a number
-// reads as 0.
-double Val(const QString &text);
-
-// a \ b: both operands rounded to whole numbers (half to even), quotient truncated toward zero.
-qint64 IntDiv(double a, double b);
-// Nearest whole number, halves to the even one.
-qint64 RoundHalfEven(double v);
+// The document's part of Form1 Load: palette, colour numbers, tool, swatches, file state and
+// notes as the program starts. Also what a test starts a document with.
+void startDocument(MapDocument &d);
 
 } // namespace tavro

@@ -9,13 +9,12 @@
 namespace tavro {
 
 // The text as it is stored: the characters that Japanese input methods give in their Unicode
-// forms (〜 U+301C, − U+2212, — U+2014, ‖ U+2016, ¢, £, ¬) become the CP932 forms that the
-// systems the maps come from type and store (U+FF5E, U+FF0D, U+2015, U+2225, U+FFE0..U+FFE2).
+// forms (〜 U+301C, − U+2212, — U+2014, ‖ U+2016, ¢, £, ¬) become the CP932 forms that map
+// files hold for them (U+FF5E, U+FF0D, U+2015, U+2225, U+FFE0..U+FFE2).
 QString storedForm(const QString &typed);
 
 // The number of bytes the text takes in CP932 (a full-width character 2, a half-width 1; a
-// character without a CP932 form counts 1, as the one replacement byte the target systems
-// would put for it).
+// character without a CP932 form counts 1, the one replacement byte an encoder puts for it).
 int cp932ByteCount(const QString &text);
 
 // The cell text kept from what was typed: the first two characters when they take at most two

@@ -1,5 +1,7 @@
 #include "editing/tools.h"
 
+#include "document/geometry.h"
+#include "document/numbers.h"
 #include "editing/notestripmodel.h"
 #include "editing/pointer.h"
 #include "editing/textrules.h"

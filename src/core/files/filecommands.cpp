@@ -10,10 +10,9 @@ namespace tavro {
 
 namespace {
 
-void showFileForm(Session &s, int mode)
+void showFileForm(Session &s, FileMode mode)
 {
-    s.doc.FileMode = mode;
-    FileDialogModel form(s);
+    FileDialogModel form(s, mode);
     s.dialogs.showFileDialog(form);
 }
 
@@ -21,13 +20,13 @@ void showFileForm(Session &s, int mode)
 
 void newsave_mnu_Click(Session &s)
 {
-    showFileForm(s, 1);
+    showFileForm(s, FileMode::SaveAs);
 }
 
 void save_mnu_Click(Session &s)
 {
     if (s.doc.MapFileName.isEmpty()) {
-        showFileForm(s, 1);
+        showFileForm(s, FileMode::SaveAs);
         return;
     }
     if (!s.doc.Saved && !s.doc.Loaded)
@@ -45,7 +44,7 @@ void save_mnu_Click(Session &s)
 void read_mnu_Click(Session &s)
 {
     s.doc.Loaded = false;
-    showFileForm(s, 2);
+    showFileForm(s, FileMode::Load);
     if (!s.doc.Loaded)
         return;
     // The file holds only the cells of its own size: whatever a larger map left beyond them
@@ -62,7 +61,7 @@ void bmpmap_mnu_Click(Session &s)
 {
     if (!s.doc.MapExists)
         return;
-    showFileForm(s, 3);
+    showFileForm(s, FileMode::Image);
 }
 
 } // namespace tavro

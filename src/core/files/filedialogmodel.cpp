@@ -41,7 +41,7 @@ QStringList mountedDrives()
 
 } // namespace
 
-FileDialogModel::FileDialogModel(Session &s) : m_s(s), m_mode(s.doc.FileMode)
+FileDialogModel::FileDialogModel(Session &s, FileMode mode) : m_s(s), m_mode(mode)
 {
     Drive1List = mountedDrives();
     const QString folder = programFolderOf(s);
@@ -49,15 +49,15 @@ FileDialogModel::FileDialogModel(Session &s) : m_s(s), m_mode(s.doc.FileMode)
     Drive1Index = drive < 0 ? 0 : int(drive);
     Dir1Path = folder;
     File1Path = folder;
-    File1Pattern = m_mode == 3 ? u"*.bmp"_s : u"*.map"_s;
+    File1Pattern = m_mode == FileMode::Image ? u"*.bmp"_s : u"*.map"_s;
     Text1 = File1Pattern;
     switch (m_mode) {
-    case 1: Caption = u"保存"_s; break;
-    case 2: Caption = u"読み込み"_s; break;
-    default: Caption = u"画像変換"_s; break;
+    case FileMode::SaveAs: Caption = u"保存"_s; break;
+    case FileMode::Load: Caption = u"読み込み"_s; break;
+    case FileMode::Image: Caption = u"画像変換"_s; break;
     }
     Command1Caption = Caption;
-    Picture2Visible = m_mode == 3;
+    Picture2Visible = m_mode == FileMode::Image;
     refreshDirs();
     refreshFiles();
 }
@@ -81,8 +81,8 @@ void FileDialogModel::refreshDirs()
 
 void FileDialogModel::refreshFiles()
 {
-    // The names are matched ignoring case, as on the file systems the maps come from.
-    // A name that begins with "." is an ordinary name on the systems the maps come from.
+    // Map files come named in either case ("A.MAP"), so the pattern ignores case; a name that
+    // begins with "." is an ordinary name and is listed too.
     // Only regular files, and links to them, are maps: a link to a FIFO or a device is left out.
     File1List = QDir(File1Path).entryList({File1Pattern}, QDir::Files | QDir::Hidden,
                                           QDir::Name | QDir::IgnoreCase);
@@ -127,7 +127,7 @@ void FileDialogModel::File1_Click(int index)
     if (index < 0 || index >= File1List.size())
         return;
     Text1 = File1List[index];
-    if (m_mode == 3) {
+    if (m_mode == FileMode::Image) {
         // A bitmap that cannot be read shows an empty frame.
         Image1 = QImage(DlgPath(u".bmp"_s));
     }
@@ -199,10 +199,9 @@ void FileDialogModel::FileAction()
         return;
     }
     switch (m_mode) {
-    case 1: MapSave(); break;
-    case 2: MapLoad(); break;
-    case 3: MapBMP(); break;
-    default: break;
+    case FileMode::SaveAs: MapSave(); break;
+    case FileMode::Load: MapLoad(); break;
+    case FileMode::Image: MapBMP(); break;
     }
 }
 

@@ -14,13 +14,16 @@
 
 namespace tavro {
 
+// What the file dialog does.
+enum class FileMode { SaveAs = 1, Load = 2, Image = 3 };
+
 class FileDialogModel : public DialogModel
 {
 public:
-    // Form4 Load: opens on the program's folder in the mode of doc.FileMode.
-    explicit FileDialogModel(Session &s);
+    // Form4 Load: opens on the program's folder in the given mode.
+    FileDialogModel(Session &s, FileMode mode);
 
-    int mode() const { return m_mode; }
+    FileMode mode() const { return m_mode; }
 
     // Controls.
     QString Caption; // the dialog's caption
@@ -65,7 +68,7 @@ private:
     void refreshFiles();
 
     Session &m_s;
-    int m_mode = 0;
+    FileMode m_mode;
 };
 
 } // namespace tavro

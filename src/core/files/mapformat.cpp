@@ -54,7 +54,7 @@ public:
     QByteArray out;
     QString problem;
 
-    // A quoted text; the text boxes hold "\n", the file the target systems' CR LF. The place
+    // A quoted text; the text boxes hold "\n", the file CR LF. The place
     // (a format with the cell's or note's column and row) is named only when it fails.
     bool text(QStringView t, const char16_t *place = u"", int x = 0, int y = 0)
     {
@@ -307,8 +307,8 @@ private:
     int m_line = 1;
 };
 
-// A plain decimal number with an optional sign, fraction and exponent, as the target systems
-// wrote numbers.
+// A plain decimal number with an optional sign, fraction and exponent, as map files hold
+// numbers.
 std::optional<double> parseNumber(QStringView s)
 {
     qsizetype i = 0;

@@ -2,8 +2,8 @@
 
 // The map file: a CP932 text file of comma-separated items, CR LF after every line, holding the
 // size, the four colour numbers, every cell in use (border column and row included), every note
-// and an end mark. Maps written on the Japanese Windows systems the format was made for load
-// unchanged, and a map read and written again gives the same bytes.
+// and an end mark. Map files in CP932 as Japanese Windows writes it load unchanged, and a map
+// read and written again gives the same bytes.
 
 #include "document/mapdocument.h"
 

@@ -1,6 +1,9 @@
 #include "files/mapimage.h"
 
+#include "document/geometry.h"
+#include "document/numbers.h"
 #include "render/cellwalk.h"
+#include "render/figures.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +83,8 @@ EncodedFile encodeNoteList(const MapDocument &doc, const QString &imagePath)
         appendCp932(&out, text, {}, &unused);
     };
     plain(u"対象のマップ画像ファイル：\r\n");
-    // The path is written as the target systems would read it back, or not at all.
+    // The path is written in CP932 like the rest of the list, or not at all: a path CP932
+    // cannot hold would read back as another one.
     if (!appendCp932(&out, imagePath, u"画像ファイルのパス"_s, &file.problem))
         return {{}, file.problem + u'\r' + u"注釈テキストに画像ファイルのパスを書けません。"_s};
     out += "\r\n\r\n";

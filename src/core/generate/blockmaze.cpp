@@ -1,6 +1,6 @@
 #include "generate/blockmaze.h"
 
-#include "generate/rndframe.h"
+#include "generate/generatorframe.h"
 
 namespace tavro {
 

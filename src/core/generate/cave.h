@@ -4,7 +4,7 @@
 // winding corridors in the passage colour that are walled wherever they border rock. The room
 // placement also serves the maze plus dungeon, without a fill.
 
-#include "generate/rndframe.h"
+#include "generate/generatorframe.h"
 
 #include <vector>
 

@@ -15,53 +15,53 @@ void DungeonColorDialogModel::Form6_Load()
 {
     reopen();
     m_accepted = false;
-    m_doc.DngColCancel = false;
+    DngColCancel = false;
 
     setBar(HScroll1, m_doc.BackCol, &DungeonColorDialogModel::HScroll1_Change);
-    m_doc.BackColTmp = m_doc.BackCol;
+    BackColTmp = m_doc.BackCol;
     Shape1 = m_doc.paletteColor(m_doc.BackCol).value_or(0);
 
     m_doc.RoomCol = 10;
     setBar(HScroll2, 10, &DungeonColorDialogModel::HScroll2_Change);
-    m_doc.RoomColTmp = 10;
+    RoomColTmp = 10;
     Shape2 = m_doc.paletteColor(10).value_or(0);
 
     m_doc.PassCol = 9;
     setBar(HScroll3, 9, &DungeonColorDialogModel::HScroll3_Change);
-    m_doc.PassColTmp = 9;
+    PassColTmp = 9;
     Shape3 = m_doc.paletteColor(9).value_or(0);
 }
 
 void DungeonColorDialogModel::HScroll1_Change()
 {
-    m_doc.BackColTmp = HScroll1.Value;
-    Shape1 = m_doc.paletteColor(m_doc.BackColTmp).value_or(0);
+    BackColTmp = HScroll1.Value;
+    Shape1 = m_doc.paletteColor(BackColTmp).value_or(0);
 }
 
 void DungeonColorDialogModel::HScroll2_Change()
 {
-    m_doc.RoomColTmp = HScroll2.Value;
-    Shape2 = m_doc.paletteColor(m_doc.RoomColTmp).value_or(0);
+    RoomColTmp = HScroll2.Value;
+    Shape2 = m_doc.paletteColor(RoomColTmp).value_or(0);
 }
 
 void DungeonColorDialogModel::HScroll3_Change()
 {
-    m_doc.PassColTmp = HScroll3.Value;
-    Shape3 = m_doc.paletteColor(m_doc.PassColTmp).value_or(0);
+    PassColTmp = HScroll3.Value;
+    Shape3 = m_doc.paletteColor(PassColTmp).value_or(0);
 }
 
 void DungeonColorDialogModel::Command1_Click()
 {
-    m_doc.BackCol = m_doc.BackColTmp;
-    m_doc.RoomCol = m_doc.RoomColTmp;
-    m_doc.PassCol = m_doc.PassColTmp;
+    m_doc.BackCol = BackColTmp;
+    m_doc.RoomCol = RoomColTmp;
+    m_doc.PassCol = PassColTmp;
     m_accepted = true;
     close();
 }
 
 void DungeonColorDialogModel::Command2_Click()
 {
-    m_doc.DngColCancel = true;
+    DngColCancel = true;
     close();
 }
 

@@ -34,6 +34,10 @@ public:
     ScrollBarState HScroll3{true, true, 1, 28, 1, 1, 1};
     // The samples' fill colours (0xBBGGRR).
     qint32 Shape1 = 0, Shape2 = 0, Shape3 = 0;
+    // The working copies of BackCol, RoomCol and PassCol.
+    int BackColTmp = 0, RoomColTmp = 0, PassColTmp = 0;
+    // Set by Cancel, cleared when the dialog opens.
+    bool DngColCancel = false;
 
     bool accepted() const { return m_accepted; }
 

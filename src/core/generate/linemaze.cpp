@@ -1,6 +1,6 @@
 #include "generate/linemaze.h"
 
-#include "generate/rndframe.h"
+#include "generate/generatorframe.h"
 
 namespace tavro {
 

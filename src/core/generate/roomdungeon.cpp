@@ -1,6 +1,7 @@
 #include "generate/roomdungeon.h"
 
-#include "generate/rndframe.h"
+#include "document/numbers.h"
+#include "generate/generatorframe.h"
 
 using namespace Qt::StringLiterals;
 

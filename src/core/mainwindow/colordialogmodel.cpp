@@ -11,17 +11,17 @@ ColorDialogModel::ColorDialogModel(Session &s) : m_s(s)
 
     if (setScrollValue(HScroll1, d.GridCol))
         HScroll1_Change();
-    m_s.doc.GridColTmp = d.GridCol;
+    GridColTmp = d.GridCol;
     GridLineColor = col(d.GridCol);
 
     if (setScrollValue(HScroll2, d.LineCol))
         HScroll2_Change();
-    m_s.doc.LineColTmp = d.LineCol;
+    LineColTmp = d.LineCol;
     SolidLineColor = col(d.LineCol);
 
     if (setScrollValue(HScroll3, d.BackCol))
         HScroll3_Change();
-    m_s.doc.BackColTmp = d.BackCol;
+    BackColTmp = d.BackCol;
     PreviewBackColor = col(d.BackCol);
 
     // A font colour of 1 or 2 (only a map file brings one) lies below the bar's range: the bar
@@ -29,41 +29,41 @@ ColorDialogModel::ColorDialogModel(Session &s) : m_s(s)
     // touching the bar commits what was there.
     if (setScrollValue(HScroll4, d.FontCol))
         HScroll4_Change();
-    m_s.doc.FontColTmp = d.FontCol;
+    FontColTmp = d.FontCol;
     LetterColor = col(d.FontCol);
 }
 
 void ColorDialogModel::HScroll1_Change()
 {
-    m_s.doc.GridColTmp = HScroll1.Value;
+    GridColTmp = HScroll1.Value;
     GridLineColor = m_s.doc.paletteColor(HScroll1.Value).value_or(0);
 }
 
 void ColorDialogModel::HScroll2_Change()
 {
-    m_s.doc.LineColTmp = HScroll2.Value;
+    LineColTmp = HScroll2.Value;
     SolidLineColor = m_s.doc.paletteColor(HScroll2.Value).value_or(0);
 }
 
 void ColorDialogModel::HScroll3_Change()
 {
-    m_s.doc.BackColTmp = HScroll3.Value;
+    BackColTmp = HScroll3.Value;
     PreviewBackColor = m_s.doc.paletteColor(HScroll3.Value).value_or(0);
 }
 
 void ColorDialogModel::HScroll4_Change()
 {
-    m_s.doc.FontColTmp = HScroll4.Value;
+    FontColTmp = HScroll4.Value;
     LetterColor = m_s.doc.paletteColor(HScroll4.Value).value_or(0);
 }
 
 void ColorDialogModel::Command1_Click()
 {
     MapDocument &d = m_s.doc;
-    d.GridCol = d.GridColTmp;
-    d.LineCol = d.LineColTmp;
-    d.BackCol = d.BackColTmp;
-    d.FontCol = d.FontColTmp;
+    d.GridCol = GridColTmp;
+    d.LineCol = LineColTmp;
+    d.BackCol = BackColTmp;
+    d.FontCol = FontColTmp;
     ApplyColors(m_s);
     if (d.MapExists)
         m_s.DrawScr();
@@ -73,12 +73,6 @@ void ColorDialogModel::Command1_Click()
 void ColorDialogModel::Command2_Click()
 {
     close();
-}
-
-void color_mnu_Click(Session &s)
-{
-    ColorDialogModel form(s);
-    s.dialogs.showColorDialog(form);
 }
 
 } // namespace tavro

@@ -4,8 +4,6 @@
 
 namespace tavro {
 
-void color_mnu_Click(Session &s);
-
 // The colour dialog (Form2): four bars on the working copies GridColTmp, LineColTmp, BackColTmp,
 // FontColTmp and a preview; OK commits and applies them, Cancel drops them.
 class ColorDialogModel : public DialogModel
@@ -20,6 +18,9 @@ public:
     ScrollBarState HScroll2{true, true, 1, 28, 5, 1, 1};
     ScrollBarState HScroll3{true, true, 1, 28, 1, 1, 1};
     ScrollBarState HScroll4{true, true, 3, 28, 3, 1, 1};
+
+    // The working copies of GridCol, LineCol, BackCol and FontCol.
+    int GridColTmp = 0, LineColTmp = 0, BackColTmp = 0, FontColTmp = 0;
 
     // Preview colours (0xBBGGRR): the grid lines Line1(0), (1), (3); the wall Line1(2) and the
     // door outline Shape1; the preview's background; the letter Label3.

@@ -1,15 +1,12 @@
 #include "mainwindow/newmapdialogmodel.h"
 
-#include "session/view.h"
+#include "document/numbers.h"
 
 #include <cmath>
 
 namespace tavro {
 
-NewMapDialogModel::NewMapDialogModel(MapDocument &doc) : m_doc(doc)
-{
-    m_doc.NewCancel = false;
-}
+NewMapDialogModel::NewMapDialogModel(MapDocument &doc) : m_doc(doc) { }
 
 bool NewMapDialogModel::validSize(double v)
 {
@@ -27,32 +24,15 @@ void NewMapDialogModel::Command1_Click()
     } else {
         // A size that cannot be a map leaves an open map alone, as Cancel does, instead of
         // clearing it at its old size.
-        m_doc.NewCancel = true;
+        NewCancel = true;
     }
     close();
 }
 
 void NewMapDialogModel::Command2_Click()
 {
-    m_doc.NewCancel = true;
+    NewCancel = true;
     close();
-}
-
-void new_mnu_Click(Session &s)
-{
-    {
-        NewMapDialogModel form(s.doc);
-        s.dialogs.showNewMapDialog(form);
-    }
-    MapDocument &d = s.doc;
-    if (!d.MapExists || d.NewCancel)
-        return;
-    d.ClearMap(EdgeNone, 0);
-    ResetView(s);
-    s.form.Picture1.removePicture();
-    d.MapFileName.clear();
-    d.ClearNotes();
-    s.DrawScr();
 }
 
 } // namespace tavro

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "session/session.h"
+#include "document/mapdocument.h"
+#include "session/dialogs.h"
 
 namespace tavro {
 
-void new_mnu_Click(Session &s);
-
-// The map-size dialog (Form3): two boxes that start at "20", OK and Cancel. It reports through
-// the document: OK with a valid size sets MapX, MapY and MapExists; Cancel, and OK with a size
-// that is not a whole number within 20..100, set NewCancel.
+// The map-size dialog (Form3): two boxes that start at "20", OK and Cancel. OK with a valid size
+// sets the document's MapX, MapY and MapExists; Cancel, and OK with a size that is not a whole
+// number within 20..100, set NewCancel.
 class NewMapDialogModel : public DialogModel
 {
 public:
@@ -17,6 +16,7 @@ public:
 
     QString Text1 = QStringLiteral("20"); // width
     QString Text2 = QStringLiteral("20"); // height
+    bool NewCancel = false; // closed without a new size
     void Command1_Click(); // OK
     void Command2_Click(); // Cancel
 

@@ -4,24 +4,6 @@
 
 namespace tavro {
 
-void startDocument(MapDocument &d)
-{
-    d.MapExists = false;
-    for (int i = 1; i <= 28; ++i)
-        d.ColTab[std::size_t(i)] = Palette[std::size_t(i)];
-    d.LineCol = 1;
-    d.BackCol = 2;
-    d.GridCol = 3;
-    d.FontCol = 4;
-    d.SelWall = 1;
-    d.SelImage = 1;
-    d.ToolMode = ToolWall;
-    d.MapFileName.clear();
-    d.Saved = false;
-    d.Loaded = false;
-    d.ClearNotes();
-}
-
 void Form1_Load(Session &s)
 {
     MapDocument &d = s.doc;

@@ -1,6 +1,8 @@
 #include "printing/printdialogmodel.h"
 
+#include "document/numbers.h"
 #include "printing/memorybudget.h"
+#include "printing/printer.h"
 #include "session/session.h"
 
 #include <QLocale>

@@ -1,6 +1,9 @@
 #include "printing/printrender.h"
 
+#include "document/geometry.h"
+#include "document/numbers.h"
 #include "render/cellwalk.h"
+#include "render/figures.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 // The print rendering: draws the printed block of the map (grid, fills, tiles, edges, darkness
 // hatch, cell texts) and the numbered rulers into the print canvas, at any cell size.
 
+#include "document/geometry.h"
 #include "document/mapdocument.h"
 #include "render/surface.h"
 

@@ -1,7 +1,8 @@
 #include "render/drawscr.h"
 
+#include "document/geometry.h"
 #include "render/cellwalk.h"
-
+#include "render/figures.h"
 #include <algorithm>
 
 namespace tavro {

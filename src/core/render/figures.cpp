@@ -1,5 +1,7 @@
 #include "render/figures.h"
 
+#include "document/geometry.h"
+#include "document/numbers.h"
 #include "render/tilesheet.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 // the screen view, the exported image (wall lines one pixel longer) and the printout (any cell
 // size, strokes that follow it, wall and double lines and hatch reaching the far grid line).
 
+#include "document/geometry.h"
 #include "document/mapdocument.h"
 #include "render/surface.h"
 

@@ -1,5 +1,6 @@
 #include "render/lineart.h"
 
+#include "document/geometry.h"
 #include "document/mapdocument.h"
 #include "render/tilesheet.h"
 

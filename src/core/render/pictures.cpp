@@ -1,5 +1,6 @@
 #include "render/pictures.h"
 
+#include "document/geometry.h"
 #include "document/mapdocument.h"
 #include "render/figures.h"
 #include "render/lineart.h"

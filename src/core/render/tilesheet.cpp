@@ -1,5 +1,6 @@
 #include "render/tilesheet.h"
 
+#include "document/geometry.h"
 #include "render/assets.h"
 #include "render/lineart.h"
 #include "render/pictures.h"
@@ -13,8 +14,9 @@ namespace {
 constexpr qint32 White = 0xFFFFFF;
 constexpr qint32 Black = 0x000000;
 
-// Step 3 and 6 of the recolouring: the ranges include their last value, so they reach one
-// pixel past the sheet, where nothing counts as blue.
+// Paints the blue pixels of columns xFrom..xTo, rows 0..yTo in color: the letter tiles take the
+// font colour, the line-art tiles the line colour. The ranges include their last value, so they
+// reach one pixel past the sheet, where nothing counts as blue.
 void replaceBlue(Surface &sheet, int xFrom, int xTo, int yTo, qint32 color)
 {
     const int x0 = std::max(xFrom, 0), x1 = std::min(xTo, sheet.width() - 1);

@@ -4,6 +4,7 @@
 // change it, and the window (Form1) only shows it and forwards its events. So every handler runs
 // and is tested without a window.
 
+#include "document/geometry.h"
 #include "render/surface.h"
 #include "render/tilesheet.h"
 

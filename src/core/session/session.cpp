@@ -10,13 +10,4 @@ void Session::DrawScr()
     tavro::DrawScr(doc, form.Picture6, form.Picture1);
 }
 
-bool setScrollValue(ScrollBarState &bar, int value)
-{
-    value = std::clamp(value, std::min(bar.Min, bar.Max), std::max(bar.Min, bar.Max));
-    if (value == bar.Value)
-        return false;
-    bar.Value = value;
-    return true;
-}
-
 } // namespace tavro

@@ -1,5 +1,6 @@
 #include "session/view.h"
 
+#include "document/numbers.h"
 #include "render/tilesheet.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "files/filedialog.h"
 
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "generate/dungeoncolordialog.h"
 
 #include "render/surface.h"
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include <QCloseEvent>
 #include <QLabel>

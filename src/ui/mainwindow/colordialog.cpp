@@ -2,7 +2,7 @@
 
 #include "mainwindow/controls.h"
 #include "render/tilesheet.h"
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include <QLabel>
 #include <QPainter>

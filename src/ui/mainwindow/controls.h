@@ -29,8 +29,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    // The second press of a double click is no press of its own: the release that follows
-    // still arrives, as on the systems the program was made for.
+    // The second press of a double click is no press of its own: only the release that
+    // follows it reaches the tools.
     void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

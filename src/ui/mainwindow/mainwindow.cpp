@@ -1,16 +1,16 @@
 #include "mainwindow/mainwindow.h"
 
+#include "document/geometry.h"
 #include "editing/tools.h"
 #include "files/filecommands.h"
-#include "generate/generators.h"
-#include "mainwindow/colordialogmodel.h"
+#include "generate/generatecommands.h"
 #include "mainwindow/controls.h"
-#include "mainwindow/newmapdialogmodel.h"
+#include "mainwindow/mainwindowcommands.h"
 #include "mainwindow/startup.h"
 #include "printing/printcommands.h"
 #include "render/tilesheet.h"
-#include "session/qtcenter.h"
 #include "session/view.h"
+#include "session/windowcentring.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

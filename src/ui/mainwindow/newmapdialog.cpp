@@ -1,7 +1,7 @@
 #include "mainwindow/newmapdialog.h"
 
 #include "render/tilesheet.h"
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include <QLabel>
 #include <QLineEdit>

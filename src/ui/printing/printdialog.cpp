@@ -3,7 +3,7 @@
 #include "printing/cupsprinter.h"
 #include "printing/printdialogmodel.h"
 #include "render/surface.h"
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

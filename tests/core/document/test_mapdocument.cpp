@@ -1,5 +1,5 @@
 #include "document/mapdocument.h"
-#include "mainwindow/startup.h"
+#include "document/numbers.h"
 
 #include "testmain.h"
 

@@ -3,8 +3,8 @@
 // A session with an open, empty map, synthetic wall-kind icons and tile sheet, and small helpers
 // that turn view cells and offsets into canvas pixels.
 
+#include "document/mapdocument.h"
 #include "editing/tools.h"
-#include "mainwindow/startup.h"
 #include "scripteddialogs.h"
 #include "session/session.h"
 

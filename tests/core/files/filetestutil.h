@@ -4,7 +4,6 @@
 // reading fixtures, and a document that differs from every fixture.
 
 #include "document/mapdocument.h"
-#include "mainwindow/startup.h"
 
 #include <QByteArray>
 #include <QFile>

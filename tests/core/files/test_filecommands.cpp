@@ -1,8 +1,8 @@
+#include "document/mapdocument.h"
 #include "files/filecommands.h"
 #include "files/filedialogmodel.h"
 #include "files/filewrite.h"
 #include "files/mapformat.h"
-#include "mainwindow/startup.h"
 #include "session/view.h"
 
 #include "filetestutil.h"
@@ -25,7 +25,7 @@ struct Fixture : TempFolderSession
     void typeIntoDialog(int mode, const QString &name)
     {
         dialogs.onForm<FileDialogModel>([mode, name](FileDialogModel &f) {
-            QCOMPARE(f.mode(), mode);
+            QCOMPARE(int(f.mode()), mode);
             f.Text1 = name;
             f.Command1_Click();
             QVERIFY(f.closed());
@@ -34,7 +34,7 @@ struct Fixture : TempFolderSession
     void cancelDialog(int mode)
     {
         dialogs.onForm<FileDialogModel>([mode](FileDialogModel &f) {
-            QCOMPARE(f.mode(), mode);
+            QCOMPARE(int(f.mode()), mode);
             f.Command2_Click();
         });
     }

@@ -1,3 +1,4 @@
+#include "document/mapdocument.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
 
@@ -23,11 +24,9 @@ namespace {
 
 struct Fixture : TempFolderSession
 {
-    explicit Fixture(int mode)
-    {
-        openMap(s, 20, 20);
-        s.doc.FileMode = mode;
-    }
+    FileMode mode;
+
+    explicit Fixture(int m) : mode(FileMode(m)) { openMap(s, 20, 20); }
     void put(const QString &name, const QByteArray &bytes = "old")
     {
         QDir().mkpath(QFileInfo(path(name)).path());
@@ -66,7 +65,7 @@ private slots:
         f.put(u"D.Bmp"_s);
         f.put(u"e.txt"_s);
         f.put(u"sub/f.map"_s);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         QCOMPARE(form.Caption, caption);
         QCOMPARE(form.Command1Caption, caption);
         QCOMPARE(form.Text1, pattern);
@@ -88,14 +87,14 @@ private slots:
         Fixture f(2);
         f.put(u"sub/f.map"_s);
         {
-            FileDialogModel form(f.s);
+            FileDialogModel form(f.s, f.mode);
             form.Dir1_Change(f.path(u"sub"_s));
             QCOMPARE(form.File1Path, f.path(u"sub"_s));
             QCOMPARE(form.File1List, QStringList{u"f.map"_s});
             form.Command2_Click();
             QVERIFY(form.closed());
         }
-        FileDialogModel again(f.s);
+        FileDialogModel again(f.s, f.mode);
         QCOMPARE(again.File1Path, f.tmp.path());
         QCOMPARE(again.Text1, u"*.map"_s);
     }
@@ -112,7 +111,7 @@ private slots:
         QFETCH(int, mode);
         Fixture f(mode);
         f.put(u"a.map"_s);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Command1_Click();
         QVERIFY(form.closed());
         QVERIFY(f.dialogs.messages.empty());
@@ -149,7 +148,7 @@ private slots:
         f.put(u"sub/keep.txt"_s);
         if (answer >= 0)
             f.dialogs.answers.push_back(MsgAnswer(answer));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = typed;
         form.Text1_KeyPress(u'a'); // an ordinary key only edits
         QVERIFY(f.dialogs.messages.empty());
@@ -182,7 +181,7 @@ private slots:
     void pathAtRootGetsNoSecondSlash()
     {
         Fixture f(1);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.File1Path = u"/"_s;
         form.Text1 = u"x"_s;
         QCOMPARE(form.DlgPath(u".map"_s), u"/x.map"_s);
@@ -217,7 +216,7 @@ private slots:
         f.s.doc.MapData(2, 3).CellText = text;
         QDir().mkpath(f.path(u"taken.map/inner"_s));
         f.put(u"plain"_s);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -245,7 +244,7 @@ private slots:
         f.put(u".dungeon.map"_s, "old");
         f.put(u".txt"_s, "old");
         QDir().mkpath(f.path(u".maps"_s));
-        FileDialogModel save(f.s);
+        FileDialogModel save(f.s, f.mode);
         QCOMPARE(save.File1List, (QStringList{u".dungeon.map"_s, u".map"_s}));
         QVERIFY(save.Dir1List.contains(f.path(u".maps"_s)));
         save.Text1.clear();
@@ -257,8 +256,7 @@ private slots:
         QCOMPARE(fileBytes(f.path(u".map"_s)), QByteArray("old"));
 
         f.put(u".map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
-        f.s.doc.FileMode = 2;
-        FileDialogModel load(f.s);
+        FileDialogModel load(f.s, FileMode::Load);
         load.Text1.clear();
         load.Command1_Click();
         QVERIFY(load.closed());
@@ -277,7 +275,7 @@ private slots:
         QVERIFY(huge.resize(400LL * 1024 * 1024)); // sparse: costs no disk
         huge.close();
         MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = u"huge"_s;
         form.Command1_Click();
         QVERIFY(form.closed());
@@ -289,7 +287,7 @@ private slots:
 
         // A file that reports no size but has no end is read no further than the bound.
         QVERIFY(QFile::link(u"/proc/self/pagemap"_s, f.path(u"endless.map"_s)));
-        FileDialogModel endless(f.s);
+        FileDialogModel endless(f.s, f.mode);
         endless.Text1 = u"endless"_s;
         endless.Command1_Click();
         QVERIFY(endless.closed());
@@ -311,7 +309,7 @@ private slots:
         QVERIFY(QFile::link(u"/dev/null"_s, f.path(u"null.map"_s)));
         QVERIFY(QFile::link(f.path(u"nowhere"_s), f.path(u"gone.map"_s)));
         QDir().mkpath(f.path(u"folder.map"_s));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         QCOMPARE(form.File1List, (QStringList{u"linked.map"_s, u"plain.map"_s}));
         form.Text1 = u"fifo"_s;
         form.Command1_Click();
@@ -349,7 +347,7 @@ private slots:
         f.put(u"sub/x.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
         const QString path = f.path(u"sub/x.map"_s);
         MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Dir1_Change(f.path(u"sub"_s));
         QCOMPARE(form.File1List, QStringList{u"x.map"_s});
 
@@ -412,7 +410,7 @@ private slots:
             ++readings;
         };
         const auto reset = qScopeGuard([] { mapFileReadHook = nullptr; });
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = u"x"_s;
         form.Command1_Click();
         QCOMPARE(readings, 2);
@@ -444,7 +442,7 @@ private slots:
         f.put(u"sub/a.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
         QDir().mkpath(f.path(u"sub/c.map"_s));
         MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -475,7 +473,7 @@ private slots:
         f.s.doc.Loaded = false;
         f.put(u"bad.map"_s, fileBytes(dataPath(fixture)));
         MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.File1_Click(int(form.File1List.indexOf(u"bad.map"_s)));
         QCOMPARE(form.Text1, u"bad.map"_s);
         form.Text1 = u"bad"_s;
@@ -495,7 +493,7 @@ private slots:
         Fixture f(2);
         fillOpenMap(f.s.doc);
         f.put(u"Dungeon.MAP"_s, fileBytes(dataPath(u"japanese.map"_s)));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         QCOMPARE(form.File1List, QStringList{u"Dungeon.MAP"_s});
         form.File1_Click(0);
         form.Text1 = u"dungeon"_s; // other letter case: the listed file is the one read
@@ -511,7 +509,7 @@ private slots:
         // A name with a folder in it loads the file it names on the disk.
         f.put(u"sub/Other.map"_s, fileBytes(dataPath(u"small_ok.map"_s)));
         fillOpenMap(f.s.doc);
-        FileDialogModel other(f.s);
+        FileDialogModel other(f.s, f.mode);
         other.Text1 = u"sub/Other"_s;
         other.Command1_Click();
         QVERIFY(other.closed());
@@ -527,7 +525,7 @@ private slots:
         img.fill(Qt::red);
         QVERIFY(img.save(f.path(u"pic.bmp"_s), "BMP"));
         f.put(u"broken.bmp"_s, "not a bitmap");
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, f.mode);
         form.File1_Click(int(form.File1List.indexOf(u"pic.bmp"_s)));
         QCOMPARE(form.Text1, u"pic.bmp"_s);
         QCOMPARE(form.Image1.size(), QSize(30, 20));

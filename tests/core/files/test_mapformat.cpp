@@ -1,6 +1,6 @@
 #include "document/cp932.h"
+#include "document/mapdocument.h"
 #include "files/mapformat.h"
-#include "mainwindow/startup.h"
 
 #include "filetestutil.h"
 #include "testmain.h"
@@ -178,8 +178,8 @@ private slots:
         QVERIFY(first.contains("\"line one\r\nline two\""));
     }
 
-    // A map file written on the target systems (CP932, Japanese texts and notes) loads and is
-    // written back byte for byte.
+    // A map file with Japanese texts and notes in CP932 loads and is written back byte for
+    // byte.
     void japaneseFixture()
     {
         const QByteArray bytes = fileBytes(dataPath(u"japanese.map"_s));

@@ -1,6 +1,7 @@
+#include "document/mapdocument.h"
+#include "document/numbers.h"
 #include "files/filedialogmodel.h"
 #include "files/mapimage.h"
-#include "mainwindow/startup.h"
 #include "render/figures.h"
 
 #include "filetestutil.h"
@@ -69,7 +70,6 @@ struct ExportFixture : TempFolderSession
     ExportFixture()
     {
         openMap(s, 20, 20);
-        s.doc.FileMode = 3;
         s.doc.MapFileName = u"/maps/open.map"_s;
         s.doc.Loaded = true;
     }
@@ -230,7 +230,7 @@ private slots:
         ExportFixture f;
         f.s.doc.Notes(2, 3) = u"line 1\nline 2"_s;
         const MapDocument before = f.s.doc;
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Text1 = typed;
         form.Text1_KeyPress(13);
         QVERIFY(form.closed());
@@ -304,7 +304,7 @@ private slots:
         // The completion notice comes only when the export goes on.
         if (goesOn)
             f.dialogs.answers.push_back(MsgAnswer::Ok);
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Text1 = typed;
         form.Command1_Click();
         QCOMPARE(f.dialogs.messages.size(), std::size_t(asked.size() + (goesOn ? 1 : 0)));
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(QDir().mkpath(f.path(u"room.bmp/inner"_s)));
         QVERIFY(QDir().mkpath(f.path(u"taken.txt/inner"_s)));
         QVERIFY(writeBytes(f.path(u"plain"_s), "a file"));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Text1 = typed;
         form.Command1_Click();
         QVERIFY(!form.closed());
@@ -395,7 +395,7 @@ private slots:
         ExportFixture f;
         f.s.doc.Notes(4, 5) = note;
         QVERIFY(QDir().mkpath(f.path(folder)));
-        FileDialogModel form(f.s);
+        FileDialogModel form(f.s, FileMode::Image);
         form.Dir1_Change(f.path(folder));
         form.Text1 = u"img"_s;
         form.Command1_Click();

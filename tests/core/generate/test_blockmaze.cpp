@@ -1,5 +1,5 @@
 #include "generate/blockmaze.h"
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 
 #include "genfixture.h"
 #include "reference.h"

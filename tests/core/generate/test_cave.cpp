@@ -1,6 +1,6 @@
 #include "generate/cave.h"
 #include "generate/dungeoncolordialogmodel.h"
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 
 #include "genfixture.h"
 #include "reference.h"
@@ -217,7 +217,7 @@ private slots:
         d.PassCol = 3;
         DungeonColorDialogModel first(d);
         first.Form6_Load();
-        QVERIFY(!d.DngColCancel);
+        QVERIFY(!first.DngColCancel);
         QCOMPARE(first.HScroll1.Value, 4);
         QCOMPARE(first.HScroll2.Value, 10);
         QCOMPARE(first.HScroll3.Value, 9);
@@ -237,9 +237,9 @@ private slots:
         QCOMPARE(first.Shape1, d.ColTab[28]);
         first.moveBar(2, 28);
         first.moveBar(3, 1);
-        QCOMPARE(d.BackColTmp, 28);
-        QCOMPARE(d.RoomColTmp, 28);
-        QCOMPARE(d.PassColTmp, 1);
+        QCOMPARE(first.BackColTmp, 28);
+        QCOMPARE(first.RoomColTmp, 28);
+        QCOMPARE(first.PassColTmp, 1);
         QCOMPARE(first.Shape3, d.ColTab[1]);
         QCOMPARE(d.BackCol, 4); // nothing committed yet
         first.moveBar(1, 20);
@@ -260,7 +260,7 @@ private slots:
         second.moveBar(1, 7);
         second.moveBar(2, 7);
         second.Command2_Click();
-        QVERIFY(d.DngColCancel);
+        QVERIFY(second.DngColCancel);
         QCOMPARE(d.BackCol, 20);
         QCOMPARE(d.RoomCol, 10);
         QCOMPARE(d.PassCol, 9);
@@ -269,7 +269,7 @@ private slots:
         d.RoomCol = d.PassCol = 2;
         DungeonColorDialogModel third(d);
         third.Form6_Load();
-        QVERIFY(!d.DngColCancel);
+        QVERIFY(!third.DngColCancel);
         third.Command1_Click();
         QCOMPARE(d.BackCol, 20);
         QCOMPARE(d.RoomCol, 10);

@@ -1,6 +1,6 @@
 #include "generate/dungeoncolordialogmodel.h"
-#include "generate/generators.h"
-#include "generate/rndframe.h"
+#include "generate/generatecommands.h"
+#include "generate/generatorframe.h"
 
 #include "genfixture.h"
 #include "testmain.h"

@@ -1,4 +1,4 @@
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 #include "generate/linemaze.h"
 
 #include "genfixture.h"

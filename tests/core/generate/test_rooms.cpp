@@ -1,5 +1,6 @@
+#include "document/numbers.h"
 #include "generate/cave.h"
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 #include "generate/linemaze.h"
 #include "generate/roomdungeon.h"
 

@@ -3,6 +3,7 @@
 // A started session with scripted dialogs, and the few steps the tests repeat.
 
 #include "mainwindow/colordialogmodel.h"
+#include "mainwindow/mainwindowcommands.h"
 #include "mainwindow/newmapdialogmodel.h"
 #include "mainwindow/startup.h"
 #include "scripteddialogs.h"
@@ -28,17 +29,21 @@ struct Started
         }
     }
 
-    // The new-map command with the two boxes typed and OK pressed.
-    void newMap(const QString &w, const QString &h)
+    // The new-map command with the two boxes typed and OK pressed; returns the dialog's
+    // NewCancel.
+    bool newMap(const QString &w, const QString &h)
     {
-        dlg.onForm<NewMapDialogModel>([w, h](NewMapDialogModel &f) {
+        bool cancel = false;
+        dlg.onForm<NewMapDialogModel>([w, h, &cancel](NewMapDialogModel &f) {
             f.Text1 = w;
             f.Text2 = h;
             f.Command1_Click();
+            cancel = f.NewCancel;
         });
         new_mnu_Click(s);
+        return cancel;
     }
-    void newMap(int w, int h) { newMap(QString::number(w), QString::number(h)); }
+    bool newMap(int w, int h) { return newMap(QString::number(w), QString::number(h)); }
 
     void scrollH(int v)
     {

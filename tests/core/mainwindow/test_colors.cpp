@@ -38,22 +38,22 @@ private slots:
             (std::array{5, 2, 7, 4}));
         QCOMPARE((std::array{f.HScroll4.Min, f.HScroll4.Max}), (std::array{3, 28}));
         QCOMPARE((std::array{f.HScroll1.SmallChange, f.HScroll1.LargeChange}), (std::array{1, 1}));
-        QCOMPARE(t.s.doc.GridColTmp, 5);
-        QCOMPARE(t.s.doc.LineColTmp, 2);
-        QCOMPARE(t.s.doc.BackColTmp, 7);
-        QCOMPARE(t.s.doc.FontColTmp, 4);
+        QCOMPARE(f.GridColTmp, 5);
+        QCOMPARE(f.LineColTmp, 2);
+        QCOMPARE(f.BackColTmp, 7);
+        QCOMPARE(f.FontColTmp, 4);
         QCOMPARE(f.GridLineColor, Palette[5]);
         QCOMPARE(f.SolidLineColor, Palette[2]);
         QCOMPARE(f.PreviewBackColor, Palette[7]);
         QCOMPARE(f.LetterColor, Palette[4]);
 
         move(f, &ColorDialogModel::HScroll1, &ColorDialogModel::HScroll1_Change, 9);
-        QCOMPARE(t.s.doc.GridColTmp, 9);
+        QCOMPARE(f.GridColTmp, 9);
         QCOMPARE(f.GridLineColor, Palette[9]);
         move(f, &ColorDialogModel::HScroll4, &ColorDialogModel::HScroll4_Change,
              1); // black is not offered
         QCOMPARE(f.HScroll4.Value, 3);
-        QCOMPARE(t.s.doc.FontColTmp, 3);
+        QCOMPARE(f.FontColTmp, 3);
         QCOMPARE(t.s.doc.GridCol, 5); // nothing committed yet
     }
 

@@ -82,9 +82,9 @@ private slots:
         t.s.doc.MapFileName = u"/tmp/a.map"_s;
         t.scrollH(5);
         const qint64 before = t.s.drawCount;
-        t.newMap(width, height);
+        const bool cancel = t.newMap(width, height);
+        QCOMPARE(cancel, mapX == 0);
         if (mapX == 0) {
-            QVERIFY(t.s.doc.NewCancel);
             QCOMPARE(t.s.doc.MapX, 30);
             QCOMPARE(t.s.doc.MapY, 40);
             QCOMPARE(t.s.doc.MapData(3, 4).TopEdge, qint16(EdgeWall));
@@ -112,10 +112,10 @@ private slots:
             f.Text2 = u"70"_s;
             f.Command2_Click();
             QVERIFY(f.closed());
+            QVERIFY(f.NewCancel);
         });
         const qint64 before = t.s.drawCount;
         new_mnu_Click(t.s);
-        QVERIFY(t.s.doc.NewCancel);
         QCOMPARE(t.s.doc.MapX, 40);
         QCOMPARE(t.s.doc.MapData(2, 2).LeftEdge, qint16(EdgeDoor));
         QCOMPARE(t.s.drawCount, before);
@@ -125,7 +125,7 @@ private slots:
         t.dlg.onForm<NewMapDialogModel>([&](NewMapDialogModel &f) {
             seenW = f.Text1;
             seenH = f.Text2;
-            seenCancel = t.s.doc.NewCancel;
+            seenCancel = f.NewCancel;
             f.Command2_Click();
         });
         new_mnu_Click(t.s);

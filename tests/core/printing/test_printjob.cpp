@@ -1,3 +1,4 @@
+#include "document/mapdocument.h"
 #include "printing/memorybudget.h"
 #include "printing/printcommands.h"
 #include "printing/printdialogmodel.h"

@@ -1,4 +1,5 @@
-#include "mainwindow/startup.h"
+#include "document/geometry.h"
+#include "document/mapdocument.h"
 #include "printing/printrender.h"
 
 #include "testmain.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "render/drawscr.h"
 #include "render/figures.h"
 

@@ -301,7 +301,7 @@ private slots:
     void fontIsTheInterfaceFontsSubstitute()
     {
         Surface s(10, 10);
-        // The request is resolved once to the family Qt's substitution of the documented name
+        // The request is resolved once to the family Qt's substitution of the requested name
         // ends on.
         QCOMPARE(s.font().family(), QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family());
         QCOMPARE(s.font().family(), interfaceFamily());
@@ -313,7 +313,7 @@ private slots:
     }
 
     // The resolved family draws every writing system of the interface exactly as the request
-    // by the documented name does.
+    // by the interface font's name does.
     void resolvedFamilyDrawsAsTheRequestedName()
     {
         QFont requested(QStringLiteral("ＭＳ Ｐゴシック"));

@@ -1,5 +1,5 @@
+#include "document/geometry.h"
 #include "document/mapdocument.h"
-#include "mainwindow/startup.h"
 #include "render/lineart.h"
 #include "render/pictures.h"
 #include "render/tilesheet.h"

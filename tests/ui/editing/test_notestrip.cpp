@@ -4,7 +4,7 @@
 #include "editing/notestripmodel.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtdialogs.h"
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include "testmain.h"
 

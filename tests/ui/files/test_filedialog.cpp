@@ -1,7 +1,7 @@
+#include "document/mapdocument.h"
 #include "files/filedialog.h"
 #include "files/filedialogmodel.h"
 #include "files/mapformat.h"
-#include "mainwindow/startup.h"
 
 #include "filetestutil.h"
 #include "scripteddialogs.h"
@@ -42,7 +42,6 @@ struct Dialog
         fillOpenMap(s.doc);
         s.doc.MapFileName.clear();
         s.doc.Loaded = false;
-        s.doc.FileMode = mode;
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (mode == 3) {
                 QImage bmp(4, 4, QImage::Format_RGB32);
@@ -53,7 +52,7 @@ struct Dialog
                 QVERIFY(f.open(QIODevice::WriteOnly) && MapWrite(s.doc, &f));
             }
         }
-        form = std::make_unique<FileDialogModel>(s);
+        form = std::make_unique<FileDialogModel>(s, FileMode(mode));
         w = std::make_unique<Form4>(*form, nullptr);
         for (QListWidget *l : w->findChildren<QListWidget *>())
             (l->geometry() == QRect(136, 4, 145, 186) ? files : dirs) = l;
@@ -104,9 +103,8 @@ private slots:
         Session s(dialogs);
         s.programFolder = tmp.path();
         startDocument(s.doc);
-        s.doc.FileMode = 3;
         QFile(tmp.path() + u"/a.bmp"_s).open(QIODevice::WriteOnly);
-        FileDialogModel form(s);
+        FileDialogModel form(s, FileMode::Image);
         Form4 w(form, nullptr);
         QCOMPARE(w.size(), QSize(408, 220));
         QCOMPARE(w.windowTitle(), u"画像変換"_s);

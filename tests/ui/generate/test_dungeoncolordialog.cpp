@@ -1,5 +1,5 @@
+#include "document/mapdocument.h"
 #include "generate/dungeoncolordialog.h"
-#include "mainwindow/startup.h"
 
 #include "testmain.h"
 
@@ -52,7 +52,7 @@ private slots:
 
         // Moving a bar reaches the logic; the sample's colour follows it.
         sorted[1]->setValue(28);
-        QCOMPARE(d.RoomColTmp, 28);
+        QCOMPARE(form.RoomColTmp, 28);
         QCOMPARE(form.Shape2, d.ColTab[28]);
 
         w.show();

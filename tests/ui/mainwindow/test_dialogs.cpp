@@ -2,7 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/newmapdialog.h"
 #include "mainwindow/qtdialogs.h"
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include "fixture.h"
 #include "testmain.h"
@@ -53,9 +53,8 @@ private slots:
     void newMapWindow()
     {
         Started t;
-        t.s.doc.NewCancel = true;
         NewMapDialogModel form(t.s.doc);
-        QVERIFY(!t.s.doc.NewCancel);
+        QVERIFY(!form.NewCancel);
         Form3 w(form, nullptr);
         QCOMPARE(w.windowTitle(), u"新規作成　…　マップサイズ入力"_s);
         QCOMPARE(w.size(), QSize(364, 139));
@@ -110,7 +109,7 @@ private slots:
 
         w.HScroll3->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(w.HScroll3->value(), 3);
-        QCOMPARE(t.s.doc.BackColTmp, 3);
+        QCOMPARE(form.BackColTmp, 3);
         QCOMPARE(preview(5, 5), Palette[3]);
         w.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(preview(48, 30), Palette[5]);
@@ -155,7 +154,7 @@ private slots:
         QVERIFY(focusBar(w, w.HScroll3));
         QTest::keyClick(w.HScroll3, Qt::Key(key));
         QCOMPARE(w.HScroll3->value(), expected);
-        QCOMPARE(t.s.doc.BackColTmp, expected);
+        QCOMPARE(form.BackColTmp, expected);
     }
 
     // The bar with the focus looks different from the same bar without it.

@@ -1,3 +1,4 @@
+#include "document/mapdocument.h"
 #include "printing/printdialog.h"
 #include "printing/printdialogmodel.h"
 

@@ -8,9 +8,9 @@
 // on, a long note in every row. Exits 0 when the flow did its work without a failure message, 2
 // when it reported one.
 
+#include "document/mapdocument.h"
 #include "files/filecommands.h"
 #include "files/filedialogmodel.h"
-#include "mainwindow/startup.h"
 #include "nodialogs.h"
 #include "session/session.h"
 
@@ -83,8 +83,7 @@ int main(int argc, char **argv)
         return dialogs.titles.isEmpty() ? 0 : 2;
     }
     s.programFolder = args.at(2);
-    s.doc.FileMode = command == u"save"_s ? 1 : 3;
-    FileDialogModel form(s);
+    FileDialogModel form(s, command == u"save"_s ? FileMode::SaveAs : FileMode::Image);
     form.Text1 = args.at(3);
     form.Command1_Click();
     // The export's closing report is the one message of a success.

@@ -13,12 +13,12 @@
 //   tavro_printtest --same <image> <image>
 //     exits 0 when both images have the same size and the same colour in every pixel.
 
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 #include "nodialogs.h"
 #include "printing/cupsprinter.h"
 #include "printing/printdialogmodel.h"
-#include "session/qtcenter.h"
 #include "session/session.h"
+#include "session/windowcentring.h"
 
 #include <QApplication>
 #include <QImage>

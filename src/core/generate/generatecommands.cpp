@@ -1,10 +1,10 @@
-#include "generate/generators.h"
+#include "generate/generatecommands.h"
 
 #include "generate/blockmaze.h"
 #include "generate/cave.h"
 #include "generate/dungeoncolordialogmodel.h"
+#include "generate/generatorframe.h"
 #include "generate/linemaze.h"
-#include "generate/rndframe.h"
 #include "generate/roomdungeon.h"
 
 using namespace Qt::StringLiterals;
@@ -53,7 +53,7 @@ void cave_mnu_Click(Session &s)
         DungeonColorDialogModel form(s.doc);
         form.Form6_Load();
         s.dialogs.showDungeonColorDialog(form);
-        if (s.doc.DngColCancel || !form.accepted())
+        if (form.DngColCancel || !form.accepted())
             return;
     }
     s.doc.ClearMap(EdgeNone, s.doc.BackCol);

@@ -1,4 +1,4 @@
-#include "generate/rndframe.h"
+#include "generate/generatorframe.h"
 
 using namespace Qt::StringLiterals;
 

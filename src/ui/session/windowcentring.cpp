@@ -1,4 +1,4 @@
-#include "session/qtcenter.h"
+#include "session/windowcentring.h"
 
 #include "session/view.h"
 
