@@ -3,6 +3,7 @@
 // The tile sheet: the 13 pairs of tiles the cells are drawn from, composed of the stored
 // pictures, with the letter and line-art pairs recoloured in the font and solid-line colours.
 
+#include "document/geometry.h"
 #include "document/mapdocument.h"
 #include "render/surface.h"
 
