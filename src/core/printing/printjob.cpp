@@ -1,5 +1,6 @@
 #include "printing/printjob.h"
 
+#include "document/numbers.h"
 #include "printing/printer.h"
 #include "session/dialogs.h"
 
