@@ -264,6 +264,9 @@ private slots:
         QCOMPARE(d.BackCol, 20);
         QCOMPARE(d.RoomCol, 10);
         QCOMPARE(d.PassCol, 9);
+        // Opened again after a cancel, the dialog starts without it.
+        second.Form6_Load();
+        QVERIFY(!second.DngColCancel);
 
         // OK without moving commits the current background, 10 and 9.
         d.RoomCol = d.PassCol = 2;
