@@ -1,6 +1,6 @@
 #include "sessionfixtures.h"
 
-#include "mainwindow/startup.h"
+#include "document/mapdocument.h"
 
 namespace tavro::test {
 

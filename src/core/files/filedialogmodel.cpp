@@ -88,7 +88,7 @@ void FileDialogModel::refreshFiles()
                                           QDir::Name | QDir::IgnoreCase);
     const QDir folder(File1Path);
     File1List.removeIf(
-        [&folder](const QString &name) { return !isRegularFile(folder.filePath(name)); });
+        [&folder](const QString &name) { return !QFileInfo(folder.filePath(name)).isFile(); });
 }
 
 void FileDialogModel::Drive1_Change(int index)

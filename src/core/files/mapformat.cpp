@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <charconv>
@@ -654,6 +655,7 @@ namespace {
 // last changed, all to the nanosecond.
 struct FileState
 {
+    mode_t mode = 0; // the kind of file; not compared
     off_t size = 0;
     timespec modified{};
     timespec changed{};
@@ -673,17 +675,11 @@ bool stateOf(int fd, FileState *state, QString *reason)
         *reason = failureReason(errno);
         return false;
     }
-    *state = {st.st_size, st.st_mtim, st.st_ctim};
+    *state = {st.st_mode, st.st_size, st.st_mtim, st.st_ctim};
     return true;
 }
 
 } // namespace
-
-bool isRegularFile(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 MapFileBytes readMapFile(const QString &path)
 {
@@ -695,31 +691,27 @@ MapFileBytes readMapFile(const QString &path)
         out.reason = failureReason(errno);
         return out;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        out.reason = failureReason(errno);
-        ::close(fd);
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    FileState opened;
+    if (!stateOf(fd, &opened, &out.reason))
         return out;
-    }
-    if (!S_ISREG(st.st_mode)) {
+    if (!S_ISREG(opened.mode)) {
         out.reason =
-            S_ISDIR(st.st_mode) ? failureReason(EISDIR) : u"通常のファイルではありません。"_s;
-        ::close(fd);
+            S_ISDIR(opened.mode) ? failureReason(EISDIR) : u"通常のファイルではありません。"_s;
         return out;
     }
     // A regular file reads as it would have without the flag; it is cleared all the same.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         out.reason = failureReason(errno);
-        ::close(fd);
         return out;
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         out.reason = failureReason(0, file.errorString());
-        ::close(fd);
         return out;
     }
+    closeFd.dismiss(); // the file closes it now
 
     // A file that another program rewrites while it is read would be taken as a mix of its old
     // and new bytes; it is read again once, then given up.

@@ -95,8 +95,6 @@ struct MapFileBytes
 // read, whatever size the file reports. A file whose size or times change while it is read is read
 // once more; when it changes again it is not taken, so a file being rewritten is never taken torn.
 MapFileBytes readMapFile(const QString &path);
-// Whether path names a regular file or a link to one: the only kind of file read as a map.
-bool isRegularFile(const QString &path);
 // For tests: when set, called by readMapFile after each reading of the file and before the file's
 // state is looked at again, so a test can change the file at that moment.
 extern std::function<void()> mapFileReadHook;

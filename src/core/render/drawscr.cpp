@@ -3,7 +3,9 @@
 #include "document/geometry.h"
 #include "render/cellwalk.h"
 #include "render/figures.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace tavro {
 

@@ -103,6 +103,33 @@ void preparePainter(QPainter &p, const QFont &font, QRgb color)
     p.setPen(QColor(color));
 }
 
+// Renders draw(painter) white on black on a scratch image of width x height at 96 dpi and gives
+// the pixels it set, moved by (dx, dy). Without anti-aliasing every glyph pixel is fully on or
+// off, so stamping them in the fore colour gives exactly what a painter on the surface would.
+template <class Draw>
+std::vector<QPoint> renderedPixels(int width, int height, const QFont &font, int dx, int dy,
+                                   Draw draw)
+{
+    QImage scratch(width, height, QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(DotsPerMeter96);
+    scratch.setDotsPerMeterY(DotsPerMeter96);
+    scratch.fill(qRgb(0, 0, 0));
+    {
+        QPainter p(&scratch);
+        preparePainter(p, font, qRgb(255, 255, 255));
+        draw(p);
+    }
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if ((row[x] & 0xFFFFFFu) != 0)
+                pixels.emplace_back(x + dx, y + dy);
+        }
+    }
+    return pixels;
+}
+
 } // namespace
 
 struct Surface::LongText
@@ -417,29 +444,13 @@ std::shared_ptr<const Surface::TextMask> Surface::textMask(const QString &text) 
     if (it != m_textCache.masks.constEnd())
         return *it;
     ensureMetrics();
-    // Render once, white on black, far enough from the scratch image's borders that no glyph
-    // overhang is cut; without anti-aliasing every glyph pixel is fully on or off, so stamping
-    // the mask in the fore colour gives exactly what a painter on the surface would.
+    // Rendered once, far enough from the scratch image's borders that no glyph overhang is cut.
     const QFontMetrics fm(m_font, &m_image);
     const int pad = maskPad(fm);
-    QImage scratch(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad,
-                   QImage::Format_RGB32);
-    scratch.setDotsPerMeterX(DotsPerMeter96);
-    scratch.setDotsPerMeterY(DotsPerMeter96);
-    scratch.fill(qRgb(0, 0, 0));
-    {
-        QPainter p(&scratch);
-        preparePainter(p, m_font, qRgb(255, 255, 255));
-        p.drawText(QPoint(pad, pad + m_textCache.ascent), text);
-    }
     auto mask = std::make_shared<TextMask>();
-    for (int y = 0; y < scratch.height(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if ((row[x] & 0xFFFFFFu) != 0)
-                mask->pixels.emplace_back(x - pad, y - pad);
-        }
-    }
+    mask->pixels = renderedPixels(
+        fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad, m_font, -pad, -pad,
+        [&](QPainter &p) { p.drawText(QPoint(pad, pad + m_textCache.ascent), text); });
     mask->advance = QFontMetricsF(m_font, &m_image).horizontalAdvance(text);
     if (m_textCache.masks.size() >= TextCacheLimit)
         m_textCache.masks.clear();
@@ -513,13 +524,7 @@ std::shared_ptr<const Surface::TextMask> Surface::longTextMask(LongText &text, i
     // short texts' masks are; a glyph further away sets no pixel there.
     const QFontMetrics fm(m_font, &m_image);
     const int pad = maskPad(fm);
-    QImage scratch(to - from, fm.height() + 2 * pad, QImage::Format_RGB32);
-    scratch.setDotsPerMeterX(DotsPerMeter96);
-    scratch.setDotsPerMeterY(DotsPerMeter96);
-    scratch.fill(qRgb(0, 0, 0));
-    {
-        QPainter p(&scratch);
-        preparePainter(p, m_font, qRgb(255, 255, 255));
+    const auto draw = [&](QPainter &p) {
         const qint64 lo = (qint64(from) - text.reach) * 64;
         const qint64 hi = (qint64(to) + text.reach) * 64;
         const auto before = [](const LongText::Glyph &g, qint64 x) { return g.x64 < x; };
@@ -544,15 +549,9 @@ std::shared_ptr<const Surface::TextMask> Surface::longTextMask(LongText &text, i
             glyphs.setPositions(positions);
             p.drawGlyphRun(QPointF(-from, pad + m_textCache.ascent), glyphs);
         }
-    }
+    };
     auto mask = std::make_shared<TextMask>();
-    for (int y = 0; y < scratch.height(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if ((row[x] & 0xFFFFFFu) != 0)
-                mask->pixels.emplace_back(x + from, y - pad);
-        }
-    }
+    mask->pixels = renderedPixels(to - from, fm.height() + 2 * pad, m_font, from, -pad, draw);
     mask->advance = text.advance;
     text.windows.insert(text.windows.begin(), {from, to, mask});
     if (text.windows.size() > LongTextWindows)
